@@ -1,0 +1,32 @@
+# The two commands: `make play` and `make test`. Each installs what it needs first.
+PAQUETES := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmp3lame-dev \
+            libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+BUILD    := build
+JOBS     := $(shell nproc 2>/dev/null || echo 4)
+SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: play test deps build clean
+
+play: build
+	cd $(BUILD) && ./vantrelle
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Installs only the packages that are missing; `apt-get update` runs once, when something is.
+deps:
+	@faltan=""; for p in $(PAQUETES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || faltan="$$faltan $$p"; \
+	done; \
+	if [ -n "$$faltan" ]; then \
+	  echo "Installing:$$faltan"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$faltan; \
+	fi
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,166 @@
+// Everything the game takes from the operating system: pixel surfaces and raster copies,
+// windows, the message pump and its input, modal windows, sounds, the program folder, the clock.
+// Nothing outside platform/ sees SDL. Two backends implement the window side: sdl_* (the game)
+// and nulo_* (tests: no window, scripted events, settable clock, no pacing).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- colours and raster operations
+
+using Color = uint32_t;  // 0x00RRGGBB
+
+constexpr Color RGB(int r, int g, int b) {
+    return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255);
+}
+constexpr int Rojo(Color c) { return int((c >> 16) & 255); }
+constexpr int Verde(Color c) { return int((c >> 8) & 255); }
+constexpr int Azul(Color c) { return int(c & 255); }
+
+// One of the 16 console colours by number (0 black, 8 dark grey, 11 light cyan, 15 white...).
+Color ColorConsola(int n);
+
+enum class Rop : uint8_t {
+    SRCCOPY,     // dst = src
+    SRCAND,      // dst = dst AND src
+    MERGEPAINT,  // dst = dst OR (NOT src)
+};
+
+// ---------------------------------------------------------------- surfaces
+
+// A pixel buffer that can be drawn on and read. Rows are 64-byte aligned; `Paso` is the row
+// pitch in pixels. A surface may also be placed on a window as a control (position, visibility,
+// mouse handlers) and may hold a picture that a repaint shows.
+struct Superficie {
+    int32_t Ancho = 0, Alto = 0;  // pixels
+    int32_t Paso = 0;             // row pitch in pixels (multiple of 16)
+    Color* Px = nullptr;          // drawn image; pixel (x, y) is Px[y * Paso + x]
+
+    // As a control on a window: place in window pixels, shown or hidden.
+    int32_t Izquierda = 0, Arriba = 0;
+    bool Visible = false;
+    // Persistent surfaces keep what is drawn on them; a non-persistent one (the shown view)
+    // sends every copy straight to the screen and shows its held picture on a repaint.
+    bool Persistente = true;
+    bool CursorCruz = false;     // cross-hair pointer over it
+    int32_t AnchoPluma = 1;      // pen width for Linea
+    std::shared_ptr<const Superficie> Retenida;  // held picture (may be empty)
+
+    // Mouse handlers, coordinates relative to the surface. Button 1 left, 2 right.
+    std::function<void(int16_t boton, int16_t shift, float x, float y)> AlPulsarRaton;
+    std::function<void(int16_t boton, int16_t shift, float x, float y)> AlMoverRaton;
+
+    Superficie() = default;
+    Superficie(int32_t ancho, int32_t alto, Color relleno = RGB(255, 255, 255));
+    Superficie(const Superficie&) = delete;
+    Superficie& operator=(const Superficie&) = delete;
+    Superficie(Superficie&&) noexcept;
+    Superficie& operator=(Superficie&&) noexcept;
+    ~Superficie();
+
+    // (Re)allocates to the given size filled with one colour; the place and handlers stay.
+    void Crea(int32_t ancho, int32_t alto, Color relleno = RGB(255, 255, 255));
+    Color Pixel(int32_t x, int32_t y) const { return Px[int64_t(y) * Paso + x]; }
+    void PonPixel(int32_t x, int32_t y, Color c) { Px[int64_t(y) * Paso + x] = c; }
+    Color* Fila(int32_t y) { return Px + int64_t(y) * Paso; }
+    const Color* Fila(int32_t y) const { return Px + int64_t(y) * Paso; }
+};
+
+using Imagen = std::shared_ptr<const Superficie>;
+
+// Raster copy without scaling. Pixels outside the destination are dropped; source pixels that
+// fall outside the source picture change nothing.
+void BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+            const Superficie& src, int32_t sx, int32_t sy, Rop rop);
+
+// Stretching copy: the source rectangle scaled (nearest neighbour) to the destination
+// rectangle, then combined as BitBlt does. Negative sizes mirror, as on the original platform.
+void StretchBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                const Superficie& src, int32_t sx, int32_t sy, int32_t sancho, int32_t salto,
+                Rop rop);
+
+// A straight line of the surface's pen width (AnchoPluma), round-ish ends.
+void Linea(Superficie& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c);
+// The rectangle between two corners (both included) filled with one colour.
+void Caja(Superficie& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c);
+
+// A picture of the surface's current drawn image.
+Imagen Instantanea(const Superficie& s);
+// Gives the surface a held picture; a repaint of a non-persistent surface shows it.
+void AsignaRetenida(Superficie& s, Imagen img);
+
+// Loads a 24-bit BMP file into the surface, which takes the image's size. On failure the
+// surface is untouched and `error` holds one line naming the file and the fault.
+bool CargaBMP(Superficie& s, const std::string& ruta, std::string& error);
+// Writes a surface as a 24-bit BMP (tools and tests).
+bool GuardaBMP(const Superficie& s, const std::string& ruta);
+
+// Marks a region of a surface as changed so the screen catches up at the next pump. The raster
+// routines call it themselves; painters that write pixels directly into a shown surface call it.
+void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alto);
+
+// ---------------------------------------------------------------- windows
+
+// A top-level window: its own drawn image (persistent), the surfaces placed on it, its key
+// handlers and its unload handler.
+struct Ventana {
+    Superficie Lienzo;                  // the window's drawn image, its size is the window's
+    std::vector<Superficie*> Controles; // placed surfaces, drawn over the window in this order
+    int32_t X = 0, Y = 0;               // screen position in pixels
+    bool Visible = false;
+    bool Modal = false;
+    bool Cerrada = false;
+    std::string Titulo;
+
+    std::function<void(int16_t tecla, int16_t shift)> AlPulsarTecla;  // Windows key codes
+    std::function<void(int16_t tecla, int16_t shift)> AlSoltarTecla;
+    std::function<void(int16_t ascii)> AlPulsarCaracter;  // only keys that produce a character
+    std::function<void()> AlDescargar;                    // unload: the window is closing
+};
+
+// Key codes as the game's handlers receive them.
+enum : int16_t {
+    TeclaRetroceso = 8, TeclaTab = 9, TeclaIntro = 13, TeclaMayus = 16, TeclaControl = 17,
+    TeclaAlt = 18, TeclaEsc = 27, TeclaEspacio = 32, TeclaIzquierda = 37, TeclaArriba = 38,
+    TeclaDerecha = 39, TeclaAbajo = 40, TeclaA = 65, TeclaZ = 90,
+    TeclaF1 = 112, TeclaF2 = 113, TeclaF8 = 119, TeclaF11 = 122, TeclaF12 = 123,
+};
+
+// Opens the main window (borderless, centred, skipped by the taskbar) and shows it, not modal.
+// Its key handlers receive every key while no modal window is open.
+void MuestraVentanaPrincipal(Ventana& v);
+// Shows a window modally at a screen position in twips (1/1440 inch, 15 twips a pixel) and runs
+// its own pump until the window is closed; keys go to it meanwhile.
+void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips);
+// Closes a window: its unload handler runs, then a pending modal show returns. Closing a modal
+// window repaints what it covered (a non-persistent surface shows its held picture).
+void CierraVentana(Ventana& v);
+// Shows or hides a surface placed on a window.
+void MuestraSuperficie(Superficie& s, bool visible);
+// The screen shows the window's drawn image at once, without waiting for a pump.
+void Refresca(Ventana& v);
+
+// Handles every pending window message (keys, mouse, paint, close) and returns. Cheap: it reads
+// the system's queue at most about once a millisecond and paces itself (each call is worth a
+// fixed quantum of time, so counted waits last the same on every machine).
+void BombeaMensajes();
+
+// ---------------------------------------------------------------- sound, files, clock, end
+
+// One sound command: "Play <path>", "Stop <path>" or "Close All", any case. Never fails loudly.
+void OrdenSonido(const std::string& orden);
+
+// Hands a document to the desktop's opener without waiting. False when it could not start.
+bool AbreDocumento(const std::string& ruta);
+
+// The running program's folder, without a trailing separator.
+std::string CarpetaPrograma();
+// Seconds since local midnight.
+float Reloj();
+
+// Closes the windows and the audio and ends the process at once with status 0. Never returns.
+[[noreturn]] void TerminaPrograma();
