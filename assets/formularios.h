@@ -114,5 +114,8 @@ void PintaPantallaFase(Superficie& s);    // 1001 x 675
 void PintaEnhorabuena(Superficie& s);     // 940 x 675
 void PintaGameOver(Superficie& s);        // 518 x 435
 
+// The clean mini-map: the town picture at one sixteenth, 400 x 400.
+void PintaMapita(Superficie& s);
+
 // Paints every holder window now (start-up calls it so no frame pays for a first use).
 void PintaCatalogo();

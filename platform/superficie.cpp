@@ -1,0 +1,43 @@
+// Pixel surfaces: 64-byte aligned rows of 0x00RRGGBB pixels.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "platform/plataforma.h"
+
+Superficie::Superficie(int32_t ancho, int32_t alto, Color relleno) { Crea(ancho, alto, relleno); }
+
+Superficie::Superficie(Superficie&& o) noexcept { *this = std::move(o); }
+
+Superficie& Superficie::operator=(Superficie&& o) noexcept {
+    if (this != &o) {
+        std::free(Px);
+        Ancho = o.Ancho; Alto = o.Alto; Paso = o.Paso; Px = o.Px;
+        Izquierda = o.Izquierda; Arriba = o.Arriba; Visible = o.Visible;
+        Persistente = o.Persistente; CursorCruz = o.CursorCruz; AnchoPluma = o.AnchoPluma;
+        Retenida = std::move(o.Retenida);
+        AlPulsarRaton = std::move(o.AlPulsarRaton);
+        AlMoverRaton = std::move(o.AlMoverRaton);
+        o.Px = nullptr; o.Ancho = o.Alto = o.Paso = 0;
+    }
+    return *this;
+}
+
+Superficie::~Superficie() { std::free(Px); }
+
+void Superficie::Crea(int32_t ancho, int32_t alto, Color relleno) {
+    std::free(Px);
+    Px = nullptr;
+    Ancho = ancho > 0 ? ancho : 0;
+    Alto = alto > 0 ? alto : 0;
+    Paso = (Ancho + 15) & ~15;
+    if (Ancho == 0 || Alto == 0) return;
+    size_t bytes = size_t(Paso) * size_t(Alto) * sizeof(Color);
+    Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
+    if (!Px) throw std::bad_alloc();
+    for (int32_t y = 0; y < Alto; y++) {
+        Color* f = Fila(y);
+        for (int32_t x = 0; x < Paso; x++) f[x] = relleno;
+    }
+}
