@@ -1,0 +1,433 @@
+// The shape toolkit: sampling of vector figures, hard-edged coverage, cells and separators.
+#include "assets/pincel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/redondeo.h"
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+int Canal(float v) { return std::clamp(RedondeaPar(v), 0, 255); }
+
+// A figure made ready for one placement: its box in cell coordinates and its own constants.
+struct Preparada {
+    const Figura* f;
+    float x1, y1, x2, y2;   // box in the cell
+    float orientacion;      // polygon: +1 clockwise on screen, -1 otherwise
+    float cg, sg;           // ellipse axes turn
+};
+
+uint32_t Mezcla32(uint32_t x) {
+    x ^= x >> 16; x *= 0x7feb352dU; x ^= x >> 15; x *= 0x846ca68bU; x ^= x >> 16;
+    return x;
+}
+
+float Hash2(int32_t x, int32_t y, uint32_t semilla) {
+    uint32_t h = Mezcla32(uint32_t(x) * 0x9e3779b1U ^ Mezcla32(uint32_t(y) + semilla * 0x85ebca6bU));
+    return float(h >> 8) / float(1 << 24);
+}
+
+void CajaMaestra(const Figura& f, float& x1, float& y1, float& x2, float& y2) {
+    if (f.tipo == Figura::Tipo::Elipse) {
+        float r = std::max(f.rx, f.ry);
+        x1 = f.centro.x - r; x2 = f.centro.x + r; y1 = f.centro.y - r; y2 = f.centro.y + r;
+        return;
+    }
+    float m = f.tipo == Figura::Tipo::Capsula ? f.rx : 0;
+    x1 = y1 = 1e30f; x2 = y2 = -1e30f;
+    for (const Punto& p : f.puntos) {
+        x1 = std::min(x1, p.x - m); x2 = std::max(x2, p.x + m);
+        y1 = std::min(y1, p.y - m); y2 = std::max(y2, p.y + m);
+    }
+}
+
+// Distance from p to segment ab, with the closest point.
+float DistSegmento(Punto p, Punto a, Punto b, Punto& cerca) {
+    float dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    float t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    cerca = {a.x + t * dx, a.y + t * dy};
+    return std::hypot(p.x - cerca.x, p.y - cerca.y);
+}
+
+// Whether master point p lies in the figure; when it does, `luz` gets its light factor, with
+// (cr, sr) the placement's turn and (ex, ey) its scale, to bring normals into the cell.
+bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey, float& luz) {
+    const Figura& f = *pr.f;
+    float nx = 0, ny = 0, nz = 1;  // master normal
+    float borde = 1;               // 0 at the rim .. 1 inside the bevel
+    switch (f.tipo) {
+    case Figura::Tipo::Poligono: {
+        const auto& v = f.puntos;
+        size_t n = v.size();
+        bool dentro = false;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            if (((v[i].y > p.y) != (v[j].y > p.y)) &&
+                (p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x))
+                dentro = !dentro;
+        }
+        if (!dentro) return false;
+        if (f.relieve == Relieve::Bisel) {
+            float mejor = 1e30f;
+            Punto a{}, b{};
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                Punto c;
+                float d = DistSegmento(p, v[j], v[i], c);
+                if (d < mejor) { mejor = d; a = v[j]; b = v[i]; }
+            }
+            if (mejor < f.bisel) {
+                float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+                if (l > 0) {
+                    // Outward normal of edge a->b for the polygon's winding.
+                    nx = dy / l * pr.orientacion; ny = -dx / l * pr.orientacion; nz = 0;
+                    borde = mejor / f.bisel;
+                }
+            }
+        }
+        break;
+    }
+    case Figura::Tipo::Elipse: {
+        float dx0 = p.x - f.centro.x, dy0 = p.y - f.centro.y;
+        float dx = dx0 * pr.cg + dy0 * pr.sg, dy = -dx0 * pr.sg + dy0 * pr.cg;
+        float u = dx / f.rx, w = dy / f.ry, r2 = u * u + w * w;
+        if (r2 > 1 || r2 < f.hueco * f.hueco) return false;
+        float lx = 0, ly = 0;
+        if (f.relieve == Relieve::Cupula) {
+            lx = u; ly = w; nz = std::sqrt(std::max(0.0f, 1 - r2));
+        } else if (f.relieve == Relieve::Bisel) {
+            float rho = std::sqrt(r2), m = std::min(f.rx, f.ry);
+            float dout = (1 - rho) * m, din = f.hueco > 0 ? (rho - f.hueco) * m : 1e30f;
+            float d = std::min(dout, din);
+            if (d < f.bisel && rho > 0) {
+                float gx = dx / (f.rx * f.rx), gy = dy / (f.ry * f.ry), gl = std::hypot(gx, gy);
+                float s = dout <= din ? 1.0f : -1.0f;
+                lx = s * gx / gl; ly = s * gy / gl; nz = 0;
+                borde = d / f.bisel;
+            }
+        }
+        // Back from the ellipse's own axes to the master's.
+        nx = lx * pr.cg - ly * pr.sg; ny = lx * pr.sg + ly * pr.cg;
+        break;
+    }
+    case Figura::Tipo::Capsula: {
+        Punto c;
+        float d = DistSegmento(p, f.puntos[0], f.puntos[1], c);
+        if (d > f.rx) return false;
+        if (f.relieve != Relieve::Plano && d > 0) {
+            float t = d / f.rx;
+            nx = (p.x - c.x) / d; ny = (p.y - c.y) / d;
+            if (f.relieve == Relieve::Cupula) {
+                nx *= t; ny *= t; nz = std::sqrt(std::max(0.0f, 1 - t * t));
+            } else if (f.rx - d < f.bisel) {
+                nz = 0; borde = (f.rx - d) / f.bisel;
+            } else {
+                nx = ny = 0;
+            }
+        }
+        break;
+    }
+    }
+    float k = 1;
+    if (f.relieve != Relieve::Plano) {
+        // The normal into the cell: through the scale, then the turn.
+        float mx = nx / ex, my = ny / ey;
+        float wx = mx * cr - my * sr, wy = mx * sr + my * cr;
+        if (f.relieve == Relieve::Cupula) {
+            float l = std::sqrt(wx * wx + wy * wy + nz * nz);
+            if (l > 0) { wx /= l; wy /= l; }
+            float i = (wx * LuzX + wy * LuzY + (l > 0 ? nz / l : 1) * LuzZ);
+            k = 1 + f.fuerza * 1.6f * (i - LuzZ);
+            if (i > 0.97f) k += 0.5f;  // a small glint
+        } else {
+            float l = std::hypot(wx, wy), lxy = std::hypot(LuzX, LuzY);
+            if (l > 0 && nz == 0) k = 1 + f.fuerza * ((wx * LuzX + wy * LuzY) / (l * lxy)) * (1 - borde);
+        }
+    }
+    if (f.grano > 0) k *= 1 + f.grano * (Hash2(Suelo(p.x), Suelo(p.y), 17) - 0.5f);
+    luz = std::max(k, 0.3f);
+    return true;
+}
+
+Color Ilumina(Color c, float luz) {
+    if (luz <= 1) return Escala(c, luz);
+    return Mezcla(c, Blanco, std::min(luz - 1, 0.85f));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- colours
+
+Color Mezcla(Color a, Color b, float t) {
+    return RGB(Canal(Rojo(a) + (Rojo(b) - Rojo(a)) * t), Canal(Verde(a) + (Verde(b) - Verde(a)) * t),
+               Canal(Azul(a) + (Azul(b) - Azul(a)) * t));
+}
+
+Color Escala(Color c, float f) { return RGB(Canal(Rojo(c) * f), Canal(Verde(c) * f), Canal(Azul(c) * f)); }
+
+Color Complemento(Color c) { return c ^ 0xFFFFFFu; }
+
+Color NoBlanco(Color c) { return c == Blanco ? RGB(254, 254, 254) : c; }
+
+// ---------------------------------------------------------------- drawings
+
+Figura& Dibujo::Poligono(std::vector<Punto> p, Color c) {
+    Figura f;
+    f.tipo = Figura::Tipo::Poligono;
+    f.puntos = std::move(p);
+    f.color = c;
+    figuras.push_back(std::move(f));
+    return figuras.back();
+}
+
+Figura& Dibujo::PoligonoSimetrico(const std::vector<Punto>& mitad, Color c) {
+    std::vector<Punto> p = mitad;
+    for (auto it = mitad.rbegin(); it != mitad.rend(); ++it)
+        if (it->x != 0) p.push_back({-it->x, it->y});
+    return Poligono(std::move(p), c);
+}
+
+Figura& Dibujo::Elipse(Punto centro, float rx, float ry, Color c) {
+    Figura f;
+    f.tipo = Figura::Tipo::Elipse;
+    f.centro = centro; f.rx = rx; f.ry = ry; f.color = c;
+    figuras.push_back(std::move(f));
+    return figuras.back();
+}
+
+Figura& Dibujo::Anillo(Punto centro, float r, float grosor, Color c) {
+    Figura& f = Elipse(centro, r, r, c);
+    f.hueco = (r - grosor) / r;
+    return f;
+}
+
+Figura& Dibujo::Trazo(Punto a, Punto b, float radio, Color c) {
+    Figura f;
+    f.tipo = Figura::Tipo::Capsula;
+    f.puntos = {a, b};
+    f.rx = radio; f.color = c;
+    figuras.push_back(std::move(f));
+    return figuras.back();
+}
+
+Figura& Dibujo::Caja(float x1, float y1, float x2, float y2, Color c) {
+    return Poligono({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, c);
+}
+
+void Dibujo::Anade(const Dibujo& otro, float dx, float dy, float grados, float escala) {
+    float a = grados * Pi / 180, c = std::cos(a), s = std::sin(a);
+    auto mueve = [&](Punto p) {
+        return Punto{dx + escala * (p.x * c - p.y * s), dy + escala * (p.x * s + p.y * c)};
+    };
+    for (Figura f : otro.figuras) {
+        for (Punto& p : f.puntos) p = mueve(p);
+        f.centro = mueve(f.centro);
+        f.rx *= escala; f.ry *= escala; f.bisel *= escala;
+        f.giro += grados;
+        figuras.push_back(std::move(f));
+    }
+}
+
+// ---------------------------------------------------------------- sampling
+
+Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
+    Muestreo m;
+    m.ancho = ancho; m.alto = alto; m.muestras = c.muestras;
+    const int n = c.muestras;
+    m.figura.assign(size_t(ancho) * alto * n * n, -1);
+    m.luz.assign(m.figura.size(), 1.0f);
+
+    float a = c.grados * Pi / 180, cr = std::cos(a), sr = std::sin(a);
+    std::vector<Preparada> prep;
+    prep.reserve(d.figuras.size());
+    for (const Figura& f : d.figuras) {
+        Preparada p{&f, 0, 0, 0, 0, 1, 1, 0};
+        float x1, y1, x2, y2;
+        CajaMaestra(f, x1, y1, x2, y2);
+        p.x1 = p.y1 = 1e30f; p.x2 = p.y2 = -1e30f;
+        for (Punto q : {Punto{x1, y1}, Punto{x2, y1}, Punto{x1, y2}, Punto{x2, y2}}) {
+            float sx = q.x * c.escalaX, sy = q.y * c.escalaY;
+            float wx = c.centro.x + sx * cr - sy * sr, wy = c.centro.y + sx * sr + sy * cr;
+            p.x1 = std::min(p.x1, wx); p.x2 = std::max(p.x2, wx);
+            p.y1 = std::min(p.y1, wy); p.y2 = std::max(p.y2, wy);
+        }
+        if (f.tipo == Figura::Tipo::Poligono && f.puntos.size() >= 3) {
+            float area = 0;
+            for (size_t i = 0, j = f.puntos.size() - 1; i < f.puntos.size(); j = i++)
+                area += f.puntos[j].x * f.puntos[i].y - f.puntos[i].x * f.puntos[j].y;
+            p.orientacion = area > 0 ? 1.0f : -1.0f;
+        } else if (f.tipo == Figura::Tipo::Poligono) {
+            continue;  // fewer than three points cover nothing
+        }
+        float g = f.giro * Pi / 180;
+        p.cg = std::cos(g); p.sg = std::sin(g);
+        prep.push_back(p);
+    }
+
+    std::vector<int> fila, celda;
+    for (int y = 0; y < alto; y++) {
+        fila.clear();
+        for (int i = 0; i < int(prep.size()); i++)
+            if (prep[i].y1 <= y + 1 && prep[i].y2 >= y) fila.push_back(i);
+        if (fila.empty()) continue;
+        for (int x = 0; x < ancho; x++) {
+            celda.clear();
+            for (int i : fila)
+                if (prep[i].x1 <= x + 1 && prep[i].x2 >= x) celda.push_back(i);
+            if (celda.empty()) continue;
+            size_t base = (size_t(y) * ancho + x) * n * n;
+            for (int j = 0; j < n; j++) {
+                for (int i = 0; i < n; i++) {
+                    float qx = x + (i + 0.5f) / n - c.centro.x, qy = y + (j + 0.5f) / n - c.centro.y;
+                    Punto p{(qx * cr + qy * sr) / c.escalaX, (-qx * sr + qy * cr) / c.escalaY};
+                    for (auto it = celda.rbegin(); it != celda.rend(); ++it) {
+                        float luz;
+                        if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, luz)) {
+                            size_t k = base + size_t(j) * n + i;
+                            if (prep[*it].f->borra) break;
+                            m.figura[k] = int16_t(prep[*it].f - d.figuras.data());
+                            m.luz[k] = luz;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return m;
+}
+
+Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta) {
+    Cobertura c;
+    const int nn = m.muestras * m.muestras;
+    c.ancho = m.ancho; c.alto = m.alto; c.total = nn;
+    c.cuenta.assign(size_t(m.ancho) * m.alto, 0);
+    c.color.assign(c.cuenta.size(), Blanco);
+    for (size_t p = 0; p < c.cuenta.size(); p++) {
+        int n = 0;
+        float r = 0, g = 0, b = 0;
+        for (int k = 0; k < nn; k++) {
+            int f = m.figura[p * nn + k];
+            if (f < 0) continue;
+            const Figura& fig = d.figuras[size_t(f)];
+            Color base = fig.ranura >= 0 && size_t(fig.ranura) < paleta.size() ? paleta[fig.ranura] : fig.color;
+            Color col = Ilumina(base, m.luz[p * nn + k]);
+            r += Rojo(col); g += Verde(col); b += Azul(col);
+            n++;
+        }
+        c.cuenta[p] = uint8_t(n);
+        if (n) c.color[p] = RGB(Canal(r / n), Canal(g / n), Canal(b / n));
+    }
+    return c;
+}
+
+Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c, std::span<const Color> paleta) {
+    return Colorea(Muestrea(d, ancho, alto, c), d, paleta);
+}
+
+Colocacion ColocaRumbo(int ancho, int alto, int k, float paso, float escala) {
+    Colocacion c;
+    c.grados = k * paso;
+    c.escalaX = c.escalaY = escala;
+    c.centro = {ancho / 2.0f, alto / 2.0f};
+    return c;
+}
+
+void Cobertura::Recorta(const Cobertura& otra) {
+    for (int y = 0; y < alto; y++)
+        for (int x = 0; x < ancho; x++)
+            if (!otra.Dentro(x, y)) cuenta[size_t(y) * ancho + x] = 0;
+}
+
+void Cobertura::Superpone(const Cobertura& encima) {
+    for (int y = 0; y < alto; y++)
+        for (int x = 0; x < ancho; x++)
+            if (encima.Dentro(x, y)) {
+                size_t i = size_t(y) * ancho + x;
+                cuenta[i] = uint8_t(total);
+                color[i] = encima.color[i];
+            }
+}
+
+// ---------------------------------------------------------------- cells
+
+void PonImagen(Superficie& s, int x0, int y0, const Cobertura& c) {
+    for (int y = 0; y < c.alto; y++) {
+        Color* f = s.Fila(y0 + y) + x0;
+        for (int x = 0; x < c.ancho; x++) f[x] = c.Dentro(x, y) ? c.ColorEn(x, y) : Blanco;
+    }
+}
+
+void PonMascara(Superficie& s, int x0, int y0, const Cobertura& c) {
+    for (int y = 0; y < c.alto; y++) {
+        Color* f = s.Fila(y0 + y) + x0;
+        for (int x = 0; x < c.ancho; x++) f[x] = c.Dentro(x, y) ? Negro : Blanco;
+    }
+}
+
+void PonSombra(Superficie& s, int x0, int y0, const Cobertura& c) {
+    for (int y = 0; y < c.alto; y++) {
+        Color* f = s.Fila(y0 + y) + x0;
+        for (int x = 0; x < c.ancho; x++) f[x] = c.Dentro(x, y) ? GrisSombra : Blanco;
+    }
+}
+
+void PintaPorPixel(Superficie& s, int x0, int y0, int ancho, int alto, const std::function<Color(int, int)>& fn) {
+    for (int y = 0; y < alto; y++) {
+        Color* f = s.Fila(y0 + y) + x0;
+        for (int x = 0; x < ancho; x++) f[x] = fn(x, y);
+    }
+}
+
+void Blanquea(Superficie& s, int x0, int y0, int ancho, int alto) {
+    for (int y = 0; y < alto; y++) std::fill_n(s.Fila(y0 + y) + x0, ancho, Blanco);
+}
+
+// ---------------------------------------------------------------- separators
+
+void LineaVertical(Superficie& s, int x, Color c) {
+    if (x < 0 || x >= s.Ancho) return;
+    for (int y = 0; y < s.Alto; y++) s.PonPixel(x, y, c);
+}
+
+void LineaHorizontal(Superficie& s, int y, Color c) {
+    if (y < 0 || y >= s.Alto) return;
+    std::fill_n(s.Fila(y), s.Ancho, c);
+}
+
+void Rejilla(Superficie& s, int pasoX, int pasoY, Color c) {
+    if (pasoX > 0)
+        for (int x = pasoX - 1; x < s.Ancho; x += pasoX) LineaVertical(s, x, c);
+    if (pasoY > 0)
+        for (int y = pasoY - 1; y < s.Alto; y += pasoY) LineaHorizontal(s, y, c);
+}
+
+// ---------------------------------------------------------------- randomness
+
+Azar::Azar(uint64_t semilla) : estado(semilla * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
+
+uint32_t Azar::Entero() {
+    // splitmix64
+    uint64_t z = (estado += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return uint32_t((z ^ (z >> 31)) >> 32);
+}
+
+float Azar::Real() { return float(Entero() >> 8) / float(1 << 24); }
+
+float Azar::Entre(float a, float b) { return a + (b - a) * Real(); }
+
+int Azar::Entre(int a, int b) { return a + int(Entero() % uint32_t(b - a + 1)); }
+
+float Ruido(float x, float y, float celda, uint32_t semilla) {
+    float gx = x / celda, gy = y / celda;
+    int32_t ix = Suelo(gx), iy = Suelo(gy);
+    float fx = gx - ix, fy = gy - iy;
+    fx = fx * fx * (3 - 2 * fx); fy = fy * fy * (3 - 2 * fy);
+    float a = Hash2(ix, iy, semilla), b = Hash2(ix + 1, iy, semilla);
+    float c = Hash2(ix, iy + 1, semilla), d = Hash2(ix + 1, iy + 1, semilla);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
