@@ -122,12 +122,13 @@ struct Ventana {
     std::function<void()> AlDescargar;                    // unload: the window is closing
 };
 
-// Key codes as the game's handlers receive them.
+// Key codes as the game's handlers receive them. Prefixed "Cod" so they never clash with the
+// game's held-key flags (TeclaArriba...).
 enum : int16_t {
-    TeclaRetroceso = 8, TeclaTab = 9, TeclaIntro = 13, TeclaMayus = 16, TeclaControl = 17,
-    TeclaAlt = 18, TeclaEsc = 27, TeclaEspacio = 32, TeclaIzquierda = 37, TeclaArriba = 38,
-    TeclaDerecha = 39, TeclaAbajo = 40, TeclaA = 65, TeclaZ = 90,
-    TeclaF1 = 112, TeclaF2 = 113, TeclaF8 = 119, TeclaF11 = 122, TeclaF12 = 123,
+    CodRetroceso = 8, CodTab = 9, CodIntro = 13, CodMayus = 16, CodControl = 17,
+    CodAlt = 18, CodEsc = 27, CodEspacio = 32, CodIzquierda = 37, CodArriba = 38,
+    CodDerecha = 39, CodAbajo = 40, CodA = 65, CodZ = 90,
+    CodF1 = 112, CodF2 = 113, CodF8 = 119, CodF11 = 122, CodF12 = 123,
 };
 
 // Opens the main window (borderless, centred, skipped by the taskbar) and shows it, not modal.

@@ -1,0 +1,4 @@
+// Launch from the hangar. Does nothing yet.
+#include "craft/despegue.h"
+
+void DespegaNave() {}

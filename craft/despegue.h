@@ -1,0 +1,6 @@
+// Launch from the hangar.
+#pragma once
+
+#include <cstdint>
+
+void DespegaNave();

@@ -1,0 +1,6 @@
+// The craft's laser shot.
+#pragma once
+
+#include <cstdint>
+
+void DisparaLaser();

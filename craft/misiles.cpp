@@ -1,0 +1,6 @@
+// Missiles: launch tables, launch and flight. Does nothing yet.
+#include "craft/misiles.h"
+
+void IniciaMisiles() {}
+void DisparaMisil() {}
+void MueveMisiles() {}

@@ -1,0 +1,7 @@
+// Loss of a craft and the return to the hangar.
+#pragma once
+
+#include <cstdint>
+
+void DestruyeNave();
+void VuelveAngar();

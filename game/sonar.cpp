@@ -1,0 +1,4 @@
+// The sonar sweep on the mini-map. Does nothing yet.
+#include "game/sonar.h"
+
+void PintaSonar() {}

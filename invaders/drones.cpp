@@ -1,0 +1,5 @@
+// Drones. Does nothing yet.
+#include "invaders/drones.h"
+
+void IniciaDrones() {}
+void MueveDrones() {}

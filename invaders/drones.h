@@ -1,0 +1,7 @@
+// Drones.
+#pragma once
+
+#include <cstdint>
+
+void IniciaDrones();
+void MueveDrones();

@@ -1,0 +1,4 @@
+// The opening show. Does nothing yet.
+#include "invaders/intro.h"
+
+void AnimaIntro() {}

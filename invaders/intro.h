@@ -1,0 +1,6 @@
+// The opening show.
+#pragma once
+
+#include <cstdint>
+
+void AnimaIntro();

@@ -1,0 +1,5 @@
+// Motherships: flight, drawing and laser. Does nothing yet.
+#include "invaders/nodrizas.h"
+
+void IniciaNodrizas() {}
+void MueveNodrizas() {}

@@ -1,0 +1,5 @@
+// Boats on the lake. Does nothing yet.
+#include "town/barcas.h"
+
+void IniciaBarcas() {}
+void MueveBarcas() {}

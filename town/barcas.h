@@ -1,0 +1,7 @@
+// Boats on the lake.
+#pragma once
+
+#include <cstdint>
+
+void IniciaBarcas();
+void MueveBarcas();

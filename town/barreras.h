@@ -1,0 +1,6 @@
+// The force-field bands at the map edges.
+#pragma once
+
+#include <cstdint>
+
+void PintaBarreras();

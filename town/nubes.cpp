@@ -1,0 +1,4 @@
+// Clouds and the storm. Does nothing yet.
+#include "town/nubes.h"
+
+void MueveNubes() {}

@@ -1,0 +1,6 @@
+// Clouds and the storm.
+#pragma once
+
+#include <cstdint>
+
+void MueveNubes();

@@ -1,0 +1,6 @@
+// The pad marker on the tower platform.
+#pragma once
+
+#include <cstdint>
+
+void AnimaPincho();

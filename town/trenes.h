@@ -1,0 +1,7 @@
+// Trains, bridges and the escalator.
+#pragma once
+
+#include <cstdint>
+
+void AnimaEscalera();
+void MueveTrenes();
