@@ -1,0 +1,339 @@
+// Raster copies (plain and stretching), lines, boxes and console colours. The row kernels work
+// on GCC vector types so the combining operations run 8 pixels at a time.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/interno.h"
+
+namespace {
+
+typedef uint32_t V8 __attribute__((vector_size(32)));
+
+constexpr Color MascaraRGB = 0x00FFFFFF;
+
+// Unaligned loads and stores of 8 pixels (macros: a 32-byte vector may not cross a call).
+#define CARGA(v, p) std::memcpy(&(v), (p), sizeof(V8))
+#define GUARDA(p, v) std::memcpy((p), &(v), sizeof(V8))
+
+// One row of a combining copy. The source never overlaps the destination here (callers copy
+// an overlapping source aside first), so the vector loop may read ahead freely.
+template <Rop R>
+__attribute__((target_clones("avx2", "default")))
+void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
+    int32_t i = 0;
+    const V8 m = {MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB,
+                  MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB};
+    for (; i + 16 <= n; i += 16) {
+        V8 a, b, c, e;
+        CARGA(a, d + i); CARGA(b, s + i); CARGA(c, d + i + 8); CARGA(e, s + i + 8);
+        if constexpr (R == Rop::SRCAND) {
+            a &= b;
+            c &= e;
+        } else {
+            a |= ~b & m;
+            c |= ~e & m;
+        }
+        GUARDA(d + i, a);
+        GUARDA(d + i + 8, c);
+    }
+    for (; i < n; i++) {
+        if constexpr (R == Rop::SRCAND) d[i] &= s[i];
+        else d[i] |= ~s[i] & MascaraRGB;
+    }
+}
+
+inline void Fila(Rop rop, Color* d, const Color* s, int32_t n) {
+    switch (rop) {
+        case Rop::SRCCOPY: std::memmove(d, s, size_t(n) * sizeof(Color)); break;
+        case Rop::SRCAND: FilaCombina<Rop::SRCAND>(d, s, n); break;
+        case Rop::MERGEPAINT: FilaCombina<Rop::MERGEPAINT>(d, s, n); break;
+    }
+}
+
+// A row gathered through a column table (stretching with short runs).
+template <Rop R>
+void FilaTabla(Color* d, const Color* s, const int32_t* col, int32_t n) {
+    for (int32_t i = 0; i < n; i++) {
+        Color v = s[col[i]];
+        if constexpr (R == Rop::SRCCOPY) d[i] = v;
+        else if constexpr (R == Rop::SRCAND) d[i] &= v;
+        else d[i] |= ~v & MascaraRGB;
+    }
+}
+
+// A private copy of a source rectangle, for copies within one surface that overlap.
+struct CopiaAparte {
+    std::vector<Color> Px;
+    Vista V;
+    CopiaAparte(const Vista& src, const Rect& r) : Px(size_t(r.Ancho) * size_t(r.Alto)) {
+        for (int32_t j = 0; j < r.Alto; j++)
+            std::memcpy(Px.data() + size_t(j) * r.Ancho, src.Px + int64_t(r.Y + j) * src.Paso + r.X,
+                        size_t(r.Ancho) * sizeof(Color));
+        V = Vista{Px.data(), r.Ancho, r.Alto, r.Ancho};
+    }
+};
+
+bool MismoBuffer(const Vista& a, const Vista& b) {
+    if (!a.Px || !b.Px) return false;
+    const Color* a0 = a.Px;
+    const Color* a1 = a.Px + int64_t(a.Alto) * a.Paso;
+    const Color* b0 = b.Px;
+    const Color* b1 = b.Px + int64_t(b.Alto) * b.Paso;
+    return a0 < b1 && b0 < a1;
+}
+
+}  // namespace
+
+Vista VistaDe(Superficie& s) { return Vista{s.Px, s.Ancho, s.Alto, s.Paso}; }
+Vista VistaDe(const Superficie& s) { return Vista{s.Px, s.Ancho, s.Alto, s.Paso}; }
+
+Rect Interseca(const Rect& a, const Rect& b) {
+    int32_t x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+    int32_t x1 = std::min(int64_t(a.X) + a.Ancho, int64_t(b.X) + b.Ancho);
+    int32_t y1 = std::min(int64_t(a.Y) + a.Alto, int64_t(b.Y) + b.Alto);
+    if (x1 <= x0 || y1 <= y0) return Rect{};
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Contiene(const Rect& e, const Rect& i) {
+    return i.X >= e.X && i.Y >= e.Y && int64_t(i.X) + i.Ancho <= int64_t(e.X) + e.Ancho &&
+           int64_t(i.Y) + i.Alto <= int64_t(e.Y) + e.Alto;
+}
+
+Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                const Vista& src, int32_t sx, int32_t sy, Rop rop) {
+    if (!dst.Px || !src.Px || ancho <= 0 || alto <= 0) return Rect{};
+    // Clip against the destination, then against the source, in destination coordinates.
+    Rect r = Interseca(Rect{x, y, ancho, alto}, Rect{0, 0, dst.Ancho, dst.Alto});
+    int64_t ox = int64_t(sx) - x, oy = int64_t(sy) - y;  // source = destination + offset
+    int64_t fx0 = std::max<int64_t>(r.X, -ox), fy0 = std::max<int64_t>(r.Y, -oy);
+    int64_t fx1 = std::min<int64_t>(int64_t(r.X) + r.Ancho, src.Ancho - ox);
+    int64_t fy1 = std::min<int64_t>(int64_t(r.Y) + r.Alto, src.Alto - oy);
+    if (fx1 <= fx0 || fy1 <= fy0) return Rect{};
+    r = Rect{int32_t(fx0), int32_t(fy0), int32_t(fx1 - fx0), int32_t(fy1 - fy0)};
+    Rect rs{int32_t(r.X + ox), int32_t(r.Y + oy), r.Ancho, r.Alto};
+
+    Vista s = src;
+    int32_t bx = rs.X, by = rs.Y;
+    CopiaAparte* aparte = nullptr;
+    if (MismoBuffer(dst, src) && rop != Rop::SRCCOPY) {
+        aparte = new CopiaAparte(src, rs);
+        s = aparte->V;
+        bx = by = 0;
+    }
+    if (rop == Rop::SRCCOPY && MismoBuffer(dst, src) && by < r.Y) {
+        // Overlapping downward copy: walk the rows from the bottom (memmove handles the row).
+        for (int32_t j = r.Alto - 1; j >= 0; j--)
+            Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,
+                 r.Ancho);
+    } else {
+        for (int32_t j = 0; j < r.Alto; j++)
+            Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,
+                 r.Ancho);
+    }
+    delete aparte;
+    return r;
+}
+
+namespace {
+
+// Nearest-neighbour map of one axis: destination index i (0..n-1, left to right) to the source
+// offset (0..sn-1), sampling at pixel centres; mirrored when asked.
+inline int32_t Muestra(int64_t i, int64_t n, int64_t sn, bool espejo) {
+    int32_t k = int32_t(((2 * i + 1) * sn) / (2 * n));
+    return espejo ? int32_t(sn - 1 - k) : k;
+}
+
+struct Tramo {
+    int32_t Dx, Sx, N;
+};
+
+}  // namespace
+
+Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                 const Vista& src0, int32_t sx, int32_t sy, int32_t sancho, int32_t salto, Rop rop) {
+    if (!dst.Px || !src0.Px || ancho == 0 || alto == 0 || sancho == 0 || salto == 0) return Rect{};
+    // A negative size spans the other way from its corner; opposite signs mirror.
+    bool espejoX = (ancho < 0) != (sancho < 0), espejoY = (alto < 0) != (salto < 0);
+    int64_t dx0 = ancho < 0 ? int64_t(x) + ancho : x, dy0 = alto < 0 ? int64_t(y) + alto : y;
+    int64_t aw = std::abs(int64_t(ancho)), ah = std::abs(int64_t(alto));
+    int64_t sx0 = sancho < 0 ? int64_t(sx) + sancho : sx, sy0 = salto < 0 ? int64_t(sy) + salto : sy;
+    int64_t asw = std::abs(int64_t(sancho)), ash = std::abs(int64_t(salto));
+
+    int64_t i0 = std::max<int64_t>(0, -dx0), i1 = std::min<int64_t>(aw, dst.Ancho - dx0);
+    int64_t j0 = std::max<int64_t>(0, -dy0), j1 = std::min<int64_t>(ah, dst.Alto - dy0);
+    if (i1 <= i0 || j1 <= j0) return Rect{};
+
+    Vista src = src0;
+    CopiaAparte* aparte = nullptr;
+    if (MismoBuffer(dst, src0)) {
+        Rect rs = Interseca(Rect{int32_t(sx0), int32_t(sy0), int32_t(asw), int32_t(ash)},
+                            Rect{0, 0, src0.Ancho, src0.Alto});
+        if (rs.Vacio()) return Rect{};
+        aparte = new CopiaAparte(src0, rs);
+        src = aparte->V;
+        sx0 -= rs.X;
+        sy0 -= rs.Y;
+    }
+
+    // Columns: which destination columns have a source column inside the source picture.
+    std::vector<int32_t> col(size_t(i1 - i0));
+    std::vector<Tramo> tramos;
+    int32_t minX = INT32_MAX, maxX = INT32_MIN;
+    bool huecos = false;
+    for (int64_t i = i0; i < i1; i++) {
+        int64_t c = sx0 + Muestra(i, aw, asw, espejoX);
+        int32_t d = int32_t(dx0 + i);
+        if (c < 0 || c >= src.Ancho) {
+            col[size_t(i - i0)] = -1;
+            huecos = true;
+            continue;
+        }
+        col[size_t(i - i0)] = int32_t(c);
+        minX = std::min(minX, d);
+        maxX = std::max(maxX, d);
+        if (!tramos.empty() && tramos.back().Dx + tramos.back().N == d &&
+            tramos.back().Sx + tramos.back().N == c)
+            tramos.back().N++;
+        else
+            tramos.push_back(Tramo{d, int32_t(c), 1});
+    }
+    if (tramos.empty()) {
+        delete aparte;
+        return Rect{};
+    }
+    // Long runs of consecutive source pixels go through the vector kernels; otherwise gather.
+    bool porTramos = huecos || int64_t(tramos.size()) * 8 <= (i1 - i0);
+    int32_t primera = int32_t(dx0 + i0);
+    int32_t n = int32_t(i1 - i0);
+
+    int32_t minY = INT32_MAX, maxY = INT32_MIN;
+    for (int64_t j = j0; j < j1; j++) {
+        int64_t f = sy0 + Muestra(j, ah, ash, espejoY);
+        if (f < 0 || f >= src.Alto) continue;
+        int32_t dyy = int32_t(dy0 + j);
+        minY = std::min(minY, dyy);
+        maxY = std::max(maxY, dyy);
+        Color* d = dst.Px + int64_t(dyy) * dst.Paso;
+        const Color* s = src.Px + f * src.Paso;
+        if (porTramos) {
+            for (const Tramo& t : tramos) Fila(rop, d + t.Dx, s + t.Sx, t.N);
+        } else {
+            switch (rop) {
+                case Rop::SRCCOPY: FilaTabla<Rop::SRCCOPY>(d + primera, s, col.data(), n); break;
+                case Rop::SRCAND: FilaTabla<Rop::SRCAND>(d + primera, s, col.data(), n); break;
+                case Rop::MERGEPAINT: FilaTabla<Rop::MERGEPAINT>(d + primera, s, col.data(), n); break;
+            }
+        }
+    }
+    delete aparte;
+    if (minY > maxY) return Rect{};
+    return Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+void RellenaVista(const Vista& v, const Rect& r0, Color c) {
+    Rect r = Interseca(r0, Rect{0, 0, v.Ancho, v.Alto});
+    for (int32_t j = 0; j < r.Alto; j++) {
+        Color* f = v.Px + int64_t(r.Y + j) * v.Paso + r.X;
+        std::fill(f, f + r.Ancho, c);
+    }
+}
+
+void BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto, const Superficie& src,
+            int32_t sx, int32_t sy, Rop rop) {
+    Rect r = CopiaVista(VistaDe(dst), x, y, ancho, alto, VistaDe(src), sx, sy, rop);
+    if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);
+}
+
+void StretchBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto, const Superficie& src,
+                int32_t sx, int32_t sy, int32_t sancho, int32_t salto, Rop rop) {
+    Rect r = EstiraVista(VistaDe(dst), x, y, ancho, alto, VistaDe(src), sx, sy, sancho, salto, rop);
+    if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);
+}
+
+void Caja(Superficie& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c) {
+    Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    r = Interseca(r, Rect{0, 0, s.Ancho, s.Alto});
+    if (r.Vacio() || !s.Px) return;
+    RellenaVista(VistaDe(s), r, c);
+    MarcaCambio(s, r.X, r.Y, r.Ancho, r.Alto);
+}
+
+namespace {
+
+// Clips the segment to a box (Liang-Barsky); false when nothing is left.
+bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+                     double xmax, double ymax) {
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    double p[4] = {-dx, dx, -dy, dy};
+    double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int k = 0; k < 4; k++) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+        } else {
+            double t = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+}  // namespace
+
+void Linea(Superficie& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c) {
+    if (!s.Px) return;
+    int32_t w = std::max(1, s.AnchoPluma);
+    int32_t bajo = (w - 1) / 2, alto = w / 2;  // pen offsets around the centre pixel
+    int64_t X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
+    // Very long lines are first cut to the surface (plus the pen) so the walk stays short.
+    if (std::max(std::llabs(X2 - X1), std::llabs(Y2 - Y1)) > 20000) {
+        double a = double(X1), b = double(Y1), e = double(X2), f = double(Y2);
+        if (!RecortaSegmento(a, b, e, f, -w - 1.0, -w - 1.0, s.Ancho + w + 1.0, s.Alto + w + 1.0)) return;
+        X1 = int64_t(a); Y1 = int64_t(b); X2 = int64_t(e); Y2 = int64_t(f);
+    }
+    // The pen: a disc of diameter w (a square for 1 and 2 pixels).
+    std::vector<std::pair<int32_t, int32_t>> pluma;
+    double cx = (alto - bajo) / 2.0, r2 = (w / 2.0) * (w / 2.0);
+    for (int32_t dy = -bajo; dy <= alto; dy++)
+        for (int32_t dx = -bajo; dx <= alto; dx++) {
+            double ex = dx - cx, ey = dy - cx;
+            if (w <= 2 || ex * ex + ey * ey <= r2 + 0.25) pluma.emplace_back(dx, dy);
+        }
+    int64_t dx = std::llabs(X2 - X1), dy = -std::llabs(Y2 - Y1);
+    int64_t px = X1 < X2 ? 1 : -1, py = Y1 < Y2 ? 1 : -1;
+    int64_t err = dx + dy, x = X1, y = Y1;
+    int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (;;) {
+        for (auto [ox, oy] : pluma) {
+            int64_t qx = x + ox, qy = y + oy;
+            if (qx >= 0 && qy >= 0 && qx < s.Ancho && qy < s.Alto) {
+                s.PonPixel(int32_t(qx), int32_t(qy), c);
+                minX = std::min(minX, int32_t(qx)); maxX = std::max(maxX, int32_t(qx));
+                minY = std::min(minY, int32_t(qy)); maxY = std::max(maxY, int32_t(qy));
+            }
+        }
+        if (x == X2 && y == Y2) break;
+        int64_t e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += px; }
+        if (e2 <= dx) { err += dx; y += py; }
+    }
+    if (minX <= maxX) MarcaCambio(s, minX, minY, maxX - minX + 1, maxY - minY + 1);
+}
+
+Color ColorConsola(int n) {
+    static constexpr Color Tabla[16] = {
+        RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(0, 128, 0),     RGB(0, 128, 128),
+        RGB(128, 0, 0),     RGB(128, 0, 128),   RGB(128, 128, 0),   RGB(192, 192, 192),
+        RGB(128, 128, 128), RGB(0, 0, 255),     RGB(0, 255, 0),     RGB(0, 255, 255),
+        RGB(255, 0, 0),     RGB(255, 0, 255),   RGB(255, 255, 0),   RGB(255, 255, 255)};
+    return Tabla[n & 15];
+}

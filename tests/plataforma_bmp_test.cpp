@@ -1,0 +1,108 @@
+// Loading and writing 24-bit BMP files, and the one-line errors for bad files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/plataforma.h"
+
+namespace {
+
+class BMP : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        char plantilla[] = "/tmp/bmp_pruebaXXXXXX";
+        dir = mkdtemp(plantilla);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    std::string Escribe(const std::string& nombre, const std::vector<uint8_t>& bytes) {
+        std::string r = dir + "/" + nombre;
+        std::ofstream(r, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return r;
+    }
+    std::vector<uint8_t> Lee(const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+void Pon32(std::vector<uint8_t>& b, size_t i, uint32_t v) {
+    for (int k = 0; k < 4; k++) b[i + k] = uint8_t(v >> (8 * k));
+}
+
+}  // namespace
+
+TEST_F(BMP, GuardaYCargaDeAbajoArribaYDeArribaAbajo) {
+    Superficie s(5, 3);  // 15 bytes a row: padded to 16
+    for (int32_t y = 0; y < 3; y++)
+        for (int32_t x = 0; x < 5; x++) s.PonPixel(x, y, RGB(x * 40, y * 90, 7));
+    std::string ruta = dir + "/a.bmp";
+    ASSERT_TRUE(GuardaBMP(s, ruta));
+    Superficie c(1, 1);
+    c.Izquierda = 12;
+    std::string error = "x";
+    ASSERT_TRUE(CargaBMP(c, ruta, error)) << error;
+    EXPECT_TRUE(error.empty());
+    ASSERT_EQ(c.Ancho, 5);
+    ASSERT_EQ(c.Alto, 3);
+    EXPECT_EQ(c.Izquierda, 12);
+    for (int32_t y = 0; y < 3; y++)
+        for (int32_t x = 0; x < 5; x++) EXPECT_EQ(c.Pixel(x, y), s.Pixel(x, y));
+
+    // The same file with a negative height stores its rows from the top.
+    std::vector<uint8_t> b = Lee(ruta);
+    std::vector<uint8_t> t = b;
+    Pon32(t, 22, uint32_t(-3));
+    for (int f = 0; f < 3; f++) std::copy_n(b.begin() + 54 + 16 * (2 - f), 16, t.begin() + 54 + 16 * f);
+    Superficie d;
+    ASSERT_TRUE(CargaBMP(d, Escribe("arriba.bmp", t), error)) << error;
+    for (int32_t y = 0; y < 3; y++)
+        for (int32_t x = 0; x < 5; x++) EXPECT_EQ(d.Pixel(x, y), s.Pixel(x, y));
+
+    // A Windows-style path with backslashes names the same file.
+    Superficie e;
+    EXPECT_TRUE(CargaBMP(e, dir + "\\a.bmp", error)) << error;
+}
+
+TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
+    Superficie s(4, 2);
+    ASSERT_TRUE(GuardaBMP(s, dir + "/bueno.bmp"));
+    std::vector<uint8_t> bueno = Lee(dir + "/bueno.bmp");
+
+    std::vector<uint8_t> bits32 = bueno;
+    bits32[28] = 32;
+    std::vector<uint8_t> corto(bueno.begin(), bueno.end() - 10);
+    std::vector<uint8_t> cero = bueno;
+    Pon32(cero, 18, 0);
+    std::vector<uint8_t> enorme = bueno;
+    Pon32(enorme, 18, 100000);
+    std::vector<uint8_t> comprimido = bueno;
+    comprimido[30] = 1;
+
+    struct Caso {
+        std::string ruta, palabra;
+    } casos[] = {
+        {dir + "/no_existe.bmp", "cannot open"},
+        {Escribe("texto.bmp", {'h', 'o', 'l', 'a'}), "not a BMP"},
+        {Escribe("vacio.bmp", {}), "not a BMP"},
+        {Escribe("bits32.bmp", bits32), "not a 24-bit"},
+        {Escribe("comprimido.bmp", comprimido), "compressed"},
+        {Escribe("corto.bmp", corto), "truncated"},
+        {Escribe("cabecera.bmp", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 30)), "truncated"},
+        {Escribe("cero.bmp", cero), "size"},
+        {Escribe("enorme.bmp", enorme), "size"},
+    };
+    for (const Caso& c : casos) {
+        Superficie d(3, 3, 0x112233);
+        std::string error;
+        EXPECT_FALSE(CargaBMP(d, c.ruta, error)) << c.ruta;
+        EXPECT_NE(error.find(c.ruta), std::string::npos) << error;
+        EXPECT_NE(error.find(c.palabra), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(d.Ancho, 3);
+        EXPECT_EQ(d.Pixel(2, 2), 0x112233u);
+    }
+}

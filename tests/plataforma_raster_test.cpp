@@ -1,0 +1,241 @@
+// Raster copies, stretching, lines and boxes, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/plataforma.h"
+
+namespace {
+
+// Fills a surface with distinct pixels so that a misplaced copy shows.
+void Rellena(Superficie& s, uint32_t semilla) {
+    std::mt19937 g(semilla);
+    for (int32_t y = 0; y < s.Alto; y++)
+        for (int32_t x = 0; x < s.Ancho; x++) s.PonPixel(x, y, g() & 0xFFFFFF);
+}
+
+Color Combina(Rop rop, Color d, Color s) {
+    switch (rop) {
+        case Rop::SRCCOPY: return s;
+        case Rop::SRCAND: return d & s;
+        case Rop::MERGEPAINT: return (d | ~s) & 0xFFFFFF;
+    }
+    return 0;
+}
+
+// The plain definition: every destination pixel of the rectangle whose source pixel lies in
+// the source picture is combined, one at a time.
+void BitBltReferencia(Superficie& d, int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& s,
+                      int32_t sx, int32_t sy, Rop rop) {
+    for (int32_t j = 0; j < h; j++)
+        for (int32_t i = 0; i < w; i++) {
+            int32_t dx = x + i, dy = y + j, qx = sx + i, qy = sy + j;
+            if (dx < 0 || dy < 0 || dx >= d.Ancho || dy >= d.Alto) continue;
+            if (qx < 0 || qy < 0 || qx >= s.Ancho || qy >= s.Alto) continue;
+            d.PonPixel(dx, dy, Combina(rop, d.Pixel(dx, dy), s.Pixel(qx, qy)));
+        }
+}
+
+bool Iguales(const Superficie& a, const Superficie& b) {
+    if (a.Ancho != b.Ancho || a.Alto != b.Alto) return false;
+    for (int32_t y = 0; y < a.Alto; y++)
+        for (int32_t x = 0; x < a.Ancho; x++)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+const Rop Rops[] = {Rop::SRCCOPY, Rop::SRCAND, Rop::MERGEPAINT};
+
+}  // namespace
+
+TEST(Raster, CombinaBitABit) {
+    struct Caso {
+        Color d, s, copia, y, merge;
+    } casos[] = {
+        {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000},  // white image on black: AND keeps black
+        {0xFFFFFF, 0x000000, 0x000000, 0x000000, 0xFFFFFF},  // black mask on white: merge keeps white
+        {0x123456, 0xFFFFFF, 0xFFFFFF, 0x123456, 0x123456},  // white is transparent for both
+        {0x123456, 0x000000, 0x000000, 0x000000, 0xFFFFFF},  // black mask punches white
+        {0xA5A5A5, 0x5A5A5A, 0x5A5A5A, 0x000000, 0xA5A5A5},
+        {0x0F0F0F, 0x3C3C3C, 0x3C3C3C, 0x0C0C0C, 0xCFCFCF},
+        {0x969696, 0x969696, 0x969696, 0x969696, 0xFFFFFF},  // grey shadow on itself
+    };
+    // 37 pixels a row: the vector body and the scalar tail both run.
+    for (const Caso& c : casos) {
+        Superficie d0(37, 3, c.d), s(37, 3, c.s);
+        Color esperado[] = {c.copia, c.y, c.merge};
+        for (int k = 0; k < 3; k++) {
+            Superficie d(37, 3, c.d);
+            BitBlt(d, 0, 0, 37, 3, s, 0, 0, Rops[k]);
+            for (int32_t x = 0; x < 37; x++)
+                ASSERT_EQ(d.Pixel(x, 1), esperado[k]) << "rop " << k << " d " << std::hex << c.d << " s " << c.s;
+            Superficie e(37, 3, c.d);
+            StretchBlt(e, 0, 0, 37, 3, s, 0, 0, 37, 3, Rops[k]);
+            ASSERT_TRUE(Iguales(d, e));
+        }
+    }
+}
+
+TEST(Raster, RecortaEnCadaBordeYFueraDelOrigen) {
+    Superficie src(40, 30);
+    Rellena(src, 1);
+    std::mt19937 g(7);
+    std::uniform_int_distribution<int32_t> pos(-50, 60), tam(-3, 70);
+    for (int caso = 0; caso < 3000; caso++) {
+        int32_t x = pos(g), y = pos(g), w = tam(g), h = tam(g), sx = pos(g), sy = pos(g);
+        Rop rop = Rops[caso % 3];
+        Superficie a(50, 35), b(50, 35);
+        Rellena(a, 100 + caso);
+        Rellena(b, 100 + caso);
+        BitBlt(a, x, y, w, h, src, sx, sy, rop);
+        BitBltReferencia(b, x, y, w, h, src, sx, sy, rop);
+        ASSERT_TRUE(Iguales(a, b)) << x << "," << y << " " << w << "x" << h << " from " << sx << "," << sy;
+    }
+}
+
+TEST(Raster, CopiaDentroDeLaMismaSuperficieQueSeSolapa) {
+    for (int32_t dx : {-3, 0, 3})
+        for (int32_t dy : {-2, 0, 2})
+            for (Rop rop : Rops) {
+                Superficie a(40, 20), copia(40, 20), b(40, 20);
+                Rellena(a, 5);
+                Rellena(copia, 5);
+                Rellena(b, 5);
+                BitBlt(a, 5 + dx, 4 + dy, 30, 12, a, 5, 4, rop);
+                BitBltReferencia(b, 5 + dx, 4 + dy, 30, 12, copia, 5, 4, rop);
+                ASSERT_TRUE(Iguales(a, b)) << dx << "," << dy;
+            }
+}
+
+TEST(Raster, EstiraArribaAbajoYEnEspejo) {
+    // 2 x 2 picture, each pixel different.
+    Superficie p(2, 2);
+    p.PonPixel(0, 0, 0x111111); p.PonPixel(1, 0, 0x222222);
+    p.PonPixel(0, 1, 0x333333); p.PonPixel(1, 1, 0x444444);
+
+    Superficie up(4, 4, 0);
+    StretchBlt(up, 0, 0, 4, 4, p, 0, 0, 2, 2, Rop::SRCCOPY);
+    for (int32_t y = 0; y < 4; y++)
+        for (int32_t x = 0; x < 4; x++) EXPECT_EQ(up.Pixel(x, y), p.Pixel(x / 2, y / 2)) << x << "," << y;
+
+    // Down: 4 x 4 to 2 x 2 samples the centres of each 2 x 2 block.
+    Superficie big(4, 4);
+    for (int32_t y = 0; y < 4; y++)
+        for (int32_t x = 0; x < 4; x++) big.PonPixel(x, y, Color(y * 4 + x));
+    Superficie down(2, 2, 0xFFFFFF);
+    StretchBlt(down, 0, 0, 2, 2, big, 0, 0, 4, 4, Rop::SRCCOPY);
+    EXPECT_EQ(down.Pixel(0, 0), Color(1 * 4 + 1));
+    EXPECT_EQ(down.Pixel(1, 1), Color(3 * 4 + 3));
+
+    // Mirrored: a negative destination width spans leftwards from x and flips.
+    Superficie m(4, 1, 0);
+    Superficie fila(4, 1);
+    for (int32_t x = 0; x < 4; x++) fila.PonPixel(x, 0, Color(10 + x));
+    StretchBlt(m, 4, 0, -4, 1, fila, 0, 0, 4, 1, Rop::SRCCOPY);
+    for (int32_t x = 0; x < 4; x++) EXPECT_EQ(m.Pixel(x, 0), Color(13 - x));
+    Superficie v(1, 4, 0), col(1, 4);
+    for (int32_t y = 0; y < 4; y++) col.PonPixel(0, y, Color(20 + y));
+    StretchBlt(v, 0, 0, 1, 4, col, 0, 4, 1, -4, Rop::SRCCOPY);
+    for (int32_t y = 0; y < 4; y++) EXPECT_EQ(v.Pixel(0, y), Color(23 - y));
+}
+
+TEST(Raster, EstiraCasiUnoAUnoYRecorta) {
+    // 1020 -> 1024 takes every source column once and doubles four of them, in order.
+    Superficie src(1020, 3);
+    for (int32_t x = 0; x < 1020; x++)
+        for (int32_t y = 0; y < 3; y++) src.PonPixel(x, y, Color(x));
+    Superficie d(1024, 3, 0xFFFFFF);
+    StretchBlt(d, 0, 0, 1024, 3, src, 0, 0, 1020, 3, Rop::SRCCOPY);
+    int dobles = 0;
+    for (int32_t x = 1; x < 1024; x++) {
+        int32_t paso = int32_t(d.Pixel(x, 1)) - int32_t(d.Pixel(x - 1, 1));
+        ASSERT_TRUE(paso == 0 || paso == 1) << x;
+        dobles += paso == 0;
+    }
+    EXPECT_EQ(dobles, 4);
+    EXPECT_EQ(d.Pixel(0, 0), 0u);
+    EXPECT_EQ(d.Pixel(1023, 2), 1019u);
+
+    // Clipped at every edge and with the source partly outside its picture: what lands agrees
+    // with the unclipped stretch, and pixels whose source lies outside keep their value.
+    Superficie p(10, 10);
+    Rellena(p, 3);
+    Superficie grande(60, 60, 0xABCDEF);
+    StretchBlt(grande, 20, 20, 20, 20, p, 0, 0, 10, 10, Rop::SRCCOPY);
+    for (auto [x, y] : std::vector<std::pair<int32_t, int32_t>>{{-8, -8}, {28, -8}, {-8, 28}, {28, 28}}) {
+        Superficie d2(40, 40, 0xABCDEF);
+        StretchBlt(d2, x, y, 20, 20, p, 0, 0, 10, 10, Rop::SRCCOPY);
+        for (int32_t j = 0; j < 40; j++)
+            for (int32_t i = 0; i < 40; i++) {
+                int32_t gx = i - x + 20, gy = j - y + 20;
+                bool dentro = gx >= 20 && gy >= 20 && gx < 40 && gy < 40;
+                ASSERT_EQ(d2.Pixel(i, j), dentro ? grande.Pixel(gx, gy) : 0xABCDEFu) << i << "," << j;
+            }
+    }
+    Superficie d3(20, 20, 0x010203);
+    StretchBlt(d3, 0, 0, 20, 20, p, -5, 0, 10, 10, Rop::SRCCOPY);  // left half of the source outside
+    EXPECT_EQ(d3.Pixel(9, 5), 0x010203u);
+    EXPECT_EQ(d3.Pixel(10, 5), p.Pixel(0, 2));
+}
+
+TEST(Raster, LineaConGrosorYCaja) {
+    Superficie s(40, 40, 0xFFFFFF);
+    Linea(s, 5, 10, 30, 10, 0xFF0000);
+    EXPECT_EQ(s.Pixel(5, 10), 0xFF0000u);
+    EXPECT_EQ(s.Pixel(30, 10), 0xFF0000u);
+    EXPECT_EQ(s.Pixel(17, 9), 0xFFFFFFu);
+    EXPECT_EQ(s.Pixel(17, 11), 0xFFFFFFu);
+
+    for (int32_t w : {2, 4, 5}) {
+        Superficie t(60, 60, 0xFFFFFF);
+        t.AnchoPluma = w;
+        Linea(t, 10, 30, 50, 30, 0x00FF00);
+        int32_t alto = 0;
+        for (int32_t y = 0; y < 60; y++) alto += t.Pixel(30, y) == 0x00FF00;
+        EXPECT_EQ(alto, w) << "pen " << w;
+        Superficie u(60, 60, 0xFFFFFF);
+        u.AnchoPluma = w;
+        Linea(u, 30, 5, 30, 55, 0x00FF00);
+        int32_t ancho = 0;
+        for (int32_t x = 0; x < 60; x++) ancho += u.Pixel(x, 30) == 0x00FF00;
+        EXPECT_EQ(ancho, w) << "pen " << w;
+    }
+    // A diagonal goes corner to corner; lines far outside or huge change nothing outside.
+    Superficie d(20, 20, 0);
+    Linea(d, 0, 0, 19, 19, 0xFFFFFF);
+    for (int32_t i = 0; i < 20; i++) EXPECT_EQ(d.Pixel(i, i), 0xFFFFFFu);
+    Superficie e(20, 20, 0);
+    e.AnchoPluma = 5;
+    Linea(e, -1000000, 10, 1000000, 10, 0x0000FF);
+    EXPECT_EQ(e.Pixel(0, 10), 0x0000FFu);
+    EXPECT_EQ(e.Pixel(19, 12), 0x0000FFu);
+    EXPECT_EQ(e.Pixel(19, 13), 0u);
+    Linea(e, -100, -100, -50, -20, 0xFFFFFF);
+
+    Superficie c(10, 10, 0);
+    Caja(c, 7, 6, 2, 3, 0x123456);  // corners in any order, both included
+    int n = 0;
+    for (int32_t y = 0; y < 10; y++)
+        for (int32_t x = 0; x < 10; x++) n += c.Pixel(x, y) == 0x123456;
+    EXPECT_EQ(n, 6 * 4);
+    EXPECT_EQ(c.Pixel(7, 6), 0x123456u);
+    Caja(c, -5, -5, 100, 0, 0xFFFFFF);
+    EXPECT_EQ(c.Pixel(9, 0), 0xFFFFFFu);
+    EXPECT_EQ(c.Pixel(9, 1), 0u);
+}
+
+TEST(Raster, ColoresDeConsolaEInstantanea) {
+    EXPECT_EQ(ColorConsola(0), RGB(0, 0, 0));
+    EXPECT_EQ(ColorConsola(8), RGB(128, 128, 128));
+    EXPECT_EQ(ColorConsola(11), RGB(0, 255, 255));
+    EXPECT_EQ(ColorConsola(15), RGB(255, 255, 255));
+
+    Superficie s(30, 20);
+    Rellena(s, 9);
+    Imagen i = Instantanea(s);
+    Color antes = s.Pixel(3, 4);
+    Caja(s, 0, 0, 29, 19, 0);
+    ASSERT_EQ(i->Ancho, 30);
+    ASSERT_EQ(i->Alto, 20);
+    EXPECT_EQ(i->Pixel(3, 4), antes);
+}
