@@ -46,12 +46,12 @@ protected:
 }  // namespace
 
 TEST_F(Ventanas, TeclasYCaracteresALaVentanaPrincipal) {
-    NuloEncolaPulsacion(TeclaArriba);
-    NuloEncolaPulsacion(TeclaA);
-    NuloEncolaPulsacion(TeclaA, 1);
-    NuloEncolaPulsacion(TeclaEsc);
-    NuloEncolaPulsacion(TeclaF1);
-    NuloEncolaTecla(TeclaArriba, false);
+    NuloEncolaPulsacion(CodArriba);
+    NuloEncolaPulsacion(CodA);
+    NuloEncolaPulsacion(CodA, 1);
+    NuloEncolaPulsacion(CodEsc);
+    NuloEncolaPulsacion(CodF1);
+    NuloEncolaTecla(CodArriba, false);
     Bombea(3);
     EXPECT_EQ(NuloEventosPendientes(), 6u);  // one event a pump
     Bombea(20);
@@ -75,10 +75,10 @@ TEST_F(Ventanas, LaVentanaModalTieneLasTeclasHastaQueSeCierra) {
         // The window still shows while its unload runs.
         modal.push_back(std::string("unload, shown ") + (NuloPantalla().Pixel(500, 300) == RGB(200, 200, 200) ? "yes" : "no"));
     };
-    NuloEncolaPulsacion(TeclaDerecha);  // no character: does not close
-    NuloEncolaPulsacion(TeclaF1);
-    NuloEncolaPulsacion(TeclaEspacio);
-    NuloEncolaPulsacion(TeclaArriba);   // after the modal window: to the main window
+    NuloEncolaPulsacion(CodDerecha);  // no character: does not close
+    NuloEncolaPulsacion(CodF1);
+    NuloEncolaPulsacion(CodEspacio);
+    NuloEncolaPulsacion(CodArriba);   // after the modal window: to the main window
     MuestraModal(fase, 7000, 3100);
     EXPECT_EQ(fase.X, 467);
     EXPECT_EQ(fase.Y, 207);
@@ -105,15 +105,15 @@ TEST_F(Ventanas, ModalesAnidadasYPantalla) {
     Superficie pantalla;
     interior.AlPulsarCaracter = [&](int16_t) { CierraVentana(interior); };
     exterior.AlPulsarTecla = [&](int16_t t, int16_t) {
-        if (t == TeclaF2) {
-            NuloEncolaPulsacion(TeclaA);
+        if (t == CodF2) {
+            NuloEncolaPulsacion(CodA);
             MuestraModal(interior, 7500, 3600);  // opened from a handler of the first
             pantalla = NuloPantalla();
-            NuloEncolaPulsacion(TeclaEsc);
+            NuloEncolaPulsacion(CodEsc);
         }
-        if (t == TeclaEsc) CierraVentana(exterior);
+        if (t == CodEsc) CierraVentana(exterior);
     };
-    NuloEncolaPulsacion(TeclaF2);
+    NuloEncolaPulsacion(CodF2);
     MuestraModal(exterior, 7000, 3100);
     EXPECT_TRUE(registro.empty());
     // While the outer one was still open, after the inner one closed:
