@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "assets/formularios.h"
+#include "assets/hojas_panel.h"
 
 namespace {
 TipoFormSprites* f = nullptr;
@@ -15,7 +16,7 @@ TipoFormSprites& FormSprites() {
         f->DronInicio.Crea(130, 65);
         f->Dronito.Crea(136, 34);
         f->Dron.Crea(520, 195);
-        f->Numeros.Crea(36, 280);
+        PintaHojaNumeros(f->Numeros);
         f->TiraBarca.Crea(912, 171);
         f->Pincho.Crea(195, 65);
         f->Gaviotita.Crea(14, 12);
@@ -34,11 +35,11 @@ TipoFormSprites& FormSprites() {
         f->AngarInterior.Crea(160, 160);
         f->AngarExterior.Crea(160, 160);
         f->Semaforos.Crea(112, 134);
-        f->Barras.Crea(384, 1000);
+        PintaHojaBarras(f->Barras);
         f->BarreraH.Crea(1105, 162);
         f->FondoNumerosMoviles.Crea(100, 320);
         f->FondoNumeros.Crea(130, 450);
-        f->Letras.Crea(197, 806);
+        PintaHojaLetras(f->Letras);
         f->BarreraV.Crea(162, 1105);
         for (int i = 0; i < 9; i++) {
             int a = i == 0 ? 32 : 24, l = i == 0 ? 96 : (i <= 4 ? 56 : 48);
