@@ -6,12 +6,10 @@
 #include <string>
 
 #include "assets/fuente.h"
+#include "assets/pincel.h"
 
 namespace {
 
-const Color LineaAzul = RGB(0, 0, 255);
-const Color Blanco = RGB(255, 255, 255);
-const Color Negro = RGB(0, 0, 0);
 
 void Rellena(Superficie& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color c) {
     for (int32_t y = y0; y <= y1; y++)
@@ -68,10 +66,10 @@ void PintaHojaNumeros(Superficie& s) {
         }
     }
     for (int32_t y = 0; y < 280; y++) {
-        s.PonPixel(17, y, LineaAzul);
-        s.PonPixel(35, y, LineaAzul);
+        s.PonPixel(17, y, AzulSeparador);
+        s.PonPixel(35, y, AzulSeparador);
     }
-    for (int d = 0; d < 10; d++) Rellena(s, 0, 28 * d + 27, 35, 28 * d + 27, LineaAzul);
+    for (int d = 0; d < 10; d++) Rellena(s, 0, 28 * d + 27, 35, 28 * d + 27, AzulSeparador);
 }
 
 void PintaHojaLetras(Superficie& s) {
@@ -103,8 +101,8 @@ void PintaHojaLetras(Superficie& s) {
     pinta(0, false);
     pinta(403, true);
     for (int32_t x = 0; x < 197; x++) {
-        s.PonPixel(x, 402, LineaAzul);
-        s.PonPixel(x, 805, LineaAzul);
+        s.PonPixel(x, 402, AzulSeparador);
+        s.PonPixel(x, 805, AzulSeparador);
     }
-    for (int32_t y = 0; y < 806; y++) s.PonPixel(196, y, LineaAzul);
+    for (int32_t y = 0; y < 806; y++) s.PonPixel(196, y, AzulSeparador);
 }
