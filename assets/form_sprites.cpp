@@ -3,8 +3,10 @@
 #include <mutex>
 
 #include "assets/formularios.h"
+#include "assets/hojas_gente.h"
 #include "assets/hojas_panel.h"
 #include "assets/hojas_trafico.h"
+#include "assets/hojas_vuelo.h"
 #include "assets/piezas_ciudad.h"
 
 namespace {
@@ -41,16 +43,12 @@ TipoFormSprites& FormSprites() {
         f->AngarInterior.Crea(160, 160);
         PintaAngarInterior(f->AngarInterior);
 
-        f->DronInicio.Crea(130, 65);
-        f->Dronito.Crea(136, 34);
-        f->Dron.Crea(520, 195);
-        f->TiraBarca.Crea(912, 171);
-        f->GenteCayendo.Crea(882, 147);
-        f->Pajaros.Crea(300, 75);
-        f->TiragenteM.Crea(400, 100);
-        f->TiraGenteP.Crea(400, 100);
-        f->BarreraH.Crea(1105, 162);
-        f->BarreraV.Crea(162, 1105);
+        PintaHojasDron(f->Dron, f->DronInicio, f->Dronito);
+        PintaHojaBarcas(f->TiraBarca);
+        PintaHojaPajaros(f->Pajaros);
+        PintaHojasGente(f->TiraGenteP, f->TiragenteM);
+        PintaHojaGenteCayendo(f->GenteCayendo);
+        PintaHojasBarrera(f->BarreraH, f->BarreraV);
     });
     return *f;
 }
