@@ -1,6 +1,6 @@
 # The two commands: `make play` and `make test`. Each installs what it needs first.
 PAQUETES := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmp3lame-dev \
-            libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+            libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
 BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 4)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

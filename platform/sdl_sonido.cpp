@@ -1,0 +1,130 @@
+// Sound commands over SDL2_mixer: one channel per file path, files decoded once and kept.
+// The sounds beside the program are decoded in the background as soon as the audio opens, so
+// a first Play costs nothing in a frame. No audio device: the dummy driver, silently.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <dirent.h>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/interno.h"
+#include "platform/sdl_interno.h"
+#include "platform/sonido.h"
+
+namespace {
+
+struct MezcladorSDL : Mezclador {
+    std::mutex Cerrojo;                       // guards Trozos (the loader thread fills it)
+    std::map<std::string, Mix_Chunk*> Trozos; // null: the file could not be decoded
+    std::map<std::string, int> Canales;
+
+    Mix_Chunk* Trozo(const std::string& ruta) {
+        {
+            std::lock_guard<std::mutex> g(Cerrojo);
+            auto it = Trozos.find(ruta);
+            if (it != Trozos.end()) return it->second;
+        }
+        Mix_Chunk* c = Mix_LoadWAV(ruta.c_str());
+        std::lock_guard<std::mutex> g(Cerrojo);
+        auto [it, nuevo] = Trozos.emplace(ruta, c);
+        if (!nuevo && c) Mix_FreeChunk(c);
+        return it->second;
+    }
+    int Canal(const std::string& ruta) {
+        auto it = Canales.find(ruta);
+        if (it != Canales.end()) return it->second;
+        int n = int(Canales.size());
+        if (Mix_AllocateChannels(-1) < n + 1) Mix_AllocateChannels(n + 8);
+        Canales.emplace(ruta, n);
+        return n;
+    }
+    bool Sonando(const std::string& ruta) override {
+        auto it = Canales.find(ruta);
+        return it != Canales.end() && Mix_Playing(it->second);
+    }
+    void Reproduce(const std::string& ruta) override {
+        Mix_Chunk* c = Trozo(ruta);
+        if (!c) return;  // missing or undecodable: nothing plays
+        Mix_PlayChannel(Canal(ruta), c, 0);
+    }
+    void Detiene(const std::string& ruta) override {
+        auto it = Canales.find(ruta);
+        if (it != Canales.end()) Mix_HaltChannel(it->second);
+    }
+    void DetieneTodo() override { Mix_HaltChannel(-1); }
+};
+
+struct TipoAudio {
+    bool Intentado = false;
+    bool Abierto = false;
+    MezcladorSDL Mezclador;
+    std::thread Cargador;
+    std::atomic<bool> Parar{false};
+};
+
+TipoAudio& Audio() {
+    static TipoAudio a;
+    return a;
+}
+
+bool IntentaAbrir() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void PrecargaSonidos() {
+    std::string carpeta = CarpetaPrograma() + "/Sonidos";
+    DIR* d = opendir(carpeta.c_str());
+    if (!d) return;
+    std::vector<std::string> rutas;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.size() > 4 && (n.ends_with(".wav") || n.ends_with(".mp3"))) rutas.push_back(carpeta + "/" + n);
+    }
+    closedir(d);
+    for (const std::string& r : rutas) {
+        if (Audio().Parar) return;
+        Audio().Mezclador.Trozo(r);
+    }
+}
+
+}  // namespace
+
+void AbreAudioSDL() {
+    auto& a = Audio();
+    if (a.Intentado) return;
+    a.Intentado = true;
+    Mix_Init(MIX_INIT_MP3);
+    a.Abierto = IntentaAbrir();
+    if (!a.Abierto) {
+        // No device (a server, a test display): go on silently through the dummy driver.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        a.Abierto = IntentaAbrir();
+    }
+    if (a.Abierto) a.Cargador = std::thread(PrecargaSonidos);
+}
+
+void CierraAudioSDL() {
+    auto& a = Audio();
+    a.Parar = true;
+    if (a.Cargador.joinable()) a.Cargador.join();
+    if (a.Abierto) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        a.Abierto = false;
+    }
+}
+
+void OrdenSonido(const std::string& orden) {
+    AbreAudioSDL();
+    if (!Audio().Abierto) return;
+    EjecutaOrdenSonido(Audio().Mezclador, orden);
+}

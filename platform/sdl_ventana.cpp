@@ -1,0 +1,356 @@
+// The SDL window: one borderless window that shows the main window, its controls and the modal
+// windows on top (composed by us into SDL's software frame buffer), the message pump with its
+// pacing, keyboard and mouse input with Windows key codes, and ending the program.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/interno.h"
+#include "platform/ritmo.h"
+#include "platform/sdl_interno.h"
+
+namespace {
+
+constexpr int64_t PeriodoLectura = 1'000'000;  // read SDL's queue at most once a ms
+
+struct TipoSDL {
+    SDL_Window* Ventana = nullptr;
+    SDL_Surface* Marco = nullptr;     // the window's frame buffer
+    bool Directo = false;             // frame buffer in our pixel format and not scaled
+    float Escala = 1;                 // window pixels per logical pixel
+    int32_t DespX = 0, DespY = 0;     // where the logical screen starts in the window
+    std::vector<int32_t> ColLogica, FilaLogica;  // window pixel -> logical pixel (scaled)
+    Superficie Logica;                // composed logical screen, when scaling
+    TipoRitmo Ritmo;
+    bool ConRitmo = true;
+    int64_t ProximaLectura = 0;
+    SDL_Cursor* Cruz = nullptr;
+    SDL_Cursor* Flecha = nullptr;
+    bool EnCruz = false;
+};
+
+TipoSDL& Sdl() {
+    static TipoSDL s;
+    return s;
+}
+
+int64_t AhoraNs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+void DuermeHasta(int64_t ns) {
+    timespec t{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+    }
+}
+
+// The frame buffer and how the logical screen maps onto it.
+void PreparaMarco() {
+    auto& s = Sdl();
+    s.Marco = SDL_GetWindowSurface(s.Ventana);
+    if (!s.Marco) return;
+    Rect p = RectPantalla();
+    int32_t w = s.Marco->w, h = s.Marco->h;
+    s.Escala = std::min(1.0f, std::min(float(w) / float(p.Ancho), float(h) / float(p.Alto)));
+    int32_t ew = int32_t(float(p.Ancho) * s.Escala + 0.5f), eh = int32_t(float(p.Alto) * s.Escala + 0.5f);
+    s.DespX = (w - ew) / 2;
+    s.DespY = (h - eh) / 2;
+    uint32_t f = s.Marco->format->format;
+    bool nuestro = f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
+    s.Directo = nuestro && s.Escala == 1.0f;
+    s.ColLogica.assign(size_t(w), -1);
+    s.FilaLogica.assign(size_t(h), -1);
+    for (int32_t x = 0; x < ew; x++)
+        s.ColLogica[size_t(x + s.DespX)] = std::min(p.Ancho - 1, int32_t((x + 0.5f) / s.Escala));
+    for (int32_t y = 0; y < eh; y++)
+        s.FilaLogica[size_t(y + s.DespY)] = std::min(p.Alto - 1, int32_t((y + 0.5f) / s.Escala));
+    if (!s.Directo && (s.Logica.Ancho != p.Ancho || s.Logica.Alto != p.Alto)) s.Logica.Crea(p.Ancho, p.Alto, 0);
+    // Letterbox bands stay black.
+    SDL_FillRect(s.Marco, nullptr, 0);
+    MarcaPantallaEntera();
+}
+
+// Sends what changed to the screen.
+void Presenta() {
+    auto& s = Sdl();
+    auto& c = Cambios();
+    if (!s.Ventana || !c.Hay) return;
+    if (!s.Marco) PreparaMarco();
+    if (!s.Marco) return;
+    if (c.VistaCompleta && s.ConRitmo) {
+        // Sequences that copy whole frames with no counted wait still keep a steady pace.
+        int64_t espera = s.Ritmo.EsperaCopia(AhoraNs());
+        if (espera > 0) DuermeHasta(AhoraNs() + espera);
+        s.Ritmo.CopiaMostrada(AhoraNs());
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(c.Rects.size());
+    if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
+    Vista marco{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
+    Rect pantalla = RectPantalla();
+    for (const Rect& r0 : c.Rects) {
+        Rect r = Interseca(r0, pantalla);
+        if (r.Vacio()) continue;
+        if (s.Directo) {
+            ComponePantalla(marco, 0, 0, r);
+            rects.push_back(SDL_Rect{r.X, r.Y, r.Ancho, r.Alto});
+            continue;
+        }
+        ComponePantalla(VistaDe(s.Logica), 0, 0, r);
+        int32_t x0 = std::max(0, int32_t(float(r.X) * s.Escala) - 1) + s.DespX;
+        int32_t y0 = std::max(0, int32_t(float(r.Y) * s.Escala) - 1) + s.DespY;
+        int32_t x1 = std::min(s.Marco->w, int32_t(float(r.X + r.Ancho) * s.Escala) + 2 + s.DespX);
+        int32_t y1 = std::min(s.Marco->h, int32_t(float(r.Y + r.Alto) * s.Escala) + 2 + s.DespY);
+        uint8_t* base = static_cast<uint8_t*>(s.Marco->pixels);
+        const SDL_PixelFormat* fmt = s.Marco->format;
+        for (int32_t y = y0; y < y1; y++) {
+            int32_t fy = s.FilaLogica[size_t(y)];
+            if (fy < 0) continue;
+            const Color* src = s.Logica.Fila(fy);
+            uint8_t* fila = base + int64_t(y) * s.Marco->pitch;
+            for (int32_t x = x0; x < x1; x++) {
+                int32_t fx = s.ColLogica[size_t(x)];
+                if (fx < 0) continue;
+                Color v = src[fx];
+                uint32_t p = SDL_MapRGB(fmt, uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+                if (fmt->BytesPerPixel == 4) reinterpret_cast<uint32_t*>(fila)[x] = p;
+                else if (fmt->BytesPerPixel == 2) reinterpret_cast<uint16_t*>(fila)[x] = uint16_t(p);
+                else std::memcpy(fila + x * fmt->BytesPerPixel, &p, fmt->BytesPerPixel);
+            }
+        }
+        if (x1 > x0 && y1 > y0) rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
+    c.Limpia();
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.Ventana, rects.data(), int(rects.size()));
+}
+
+// Windows key code for an SDL key; 0 for keys the game never sees.
+int16_t CodigoWindows(const SDL_Keysym& k) {
+    SDL_Keycode c = k.sym;
+    if (c >= SDLK_a && c <= SDLK_z) return int16_t('A' + (c - SDLK_a));
+    if (c >= SDLK_0 && c <= SDLK_9) return int16_t('0' + (c - SDLK_0));
+    if (c >= SDLK_F1 && c <= SDLK_F12) return int16_t(112 + (c - SDLK_F1));
+    if (c >= SDLK_KP_1 && c <= SDLK_KP_9) return int16_t(97 + (c - SDLK_KP_1));
+    switch (c) {
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL: case SDLK_RCTRL: return 17;
+        case SDLK_LALT: case SDLK_RALT: return 18;
+        case SDLK_PAUSE: return 19;
+        case SDLK_CAPSLOCK: return 20;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_SPACE: return 32;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        case SDLK_KP_0: return 96;
+        case SDLK_KP_MULTIPLY: return 106;
+        case SDLK_KP_PLUS: return 107;
+        case SDLK_KP_MINUS: return 109;
+        case SDLK_KP_PERIOD: return 110;
+        case SDLK_KP_DIVIDE: return 111;
+        case SDLK_NUMLOCKCLEAR: return 144;
+        case SDLK_SCROLLLOCK: return 145;
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS: case SDLK_PLUS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        default: return 0;
+    }
+}
+
+int16_t Mayusculas(uint16_t mod) {
+    return int16_t(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0));
+}
+
+int16_t Botones(uint32_t estado) {
+    return int16_t(((estado & SDL_BUTTON_LMASK) ? 1 : 0) | ((estado & SDL_BUTTON_RMASK) ? 2 : 0) |
+                   ((estado & SDL_BUTTON_MMASK) ? 4 : 0));
+}
+
+// A window point back on the logical screen.
+void ALogica(int32_t x, int32_t y, float& lx, float& ly) {
+    auto& s = Sdl();
+    lx = float(x - s.DespX) / s.Escala;
+    ly = float(y - s.DespY) / s.Escala;
+}
+
+void PonCursor(float lx, float ly) {
+    auto& s = Sdl();
+    Superficie* c = SuperficieBajo(lx, ly);
+    bool cruz = c && c->CursorCruz;
+    if (cruz == s.EnCruz) return;
+    s.EnCruz = cruz;
+    if (SDL_Cursor* k = cruz ? s.Cruz : s.Flecha) SDL_SetCursor(k);
+}
+
+void Atiende(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN: {
+            int16_t t = CodigoWindows(e.key.keysym);
+            if (!t) break;
+            int16_t shift = Mayusculas(e.key.keysym.mod);
+            EntregaTecla(t, shift, true);  // auto-repeat arrives as more key downs
+            int16_t mayus = shift;
+            if (e.key.keysym.mod & KMOD_CAPS) mayus ^= 1;
+            int16_t ch = CaracterDeTecla(t, t >= 65 && t <= 90 ? mayus : shift);
+            if (ch >= 0) EntregaCaracter(ch);
+            break;
+        }
+        case SDL_KEYUP: {
+            int16_t t = CodigoWindows(e.key.keysym);
+            if (t) EntregaTecla(t, Mayusculas(e.key.keysym.mod), false);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN: {
+            int16_t b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 4 : 0;
+            if (!b) break;
+            float x, y;
+            ALogica(e.button.x, e.button.y, x, y);
+            EntregaRaton(b, Mayusculas(SDL_GetModState()), x, y, true);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            float x, y;
+            ALogica(e.motion.x, e.motion.y, x, y);
+            PonCursor(x, y);
+            EntregaRaton(Botones(e.motion.state), Mayusculas(SDL_GetModState()), x, y, false);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                Sdl().Marco = nullptr;
+                PreparaMarco();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                MarcaPantallaEntera();
+            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                if (Ventana* v = Registro().Principal) CierraVentana(*v);
+            }
+            break;
+        case SDL_QUIT:
+            if (Ventana* v = Registro().Principal) CierraVentana(*v);
+            break;
+        default: break;
+    }
+}
+
+void LeeCola() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Atiende(e);
+    RecogeHijosSDL();
+}
+
+}  // namespace
+
+void FijaRitmoSDL(bool activo) { Sdl().ConRitmo = activo; }
+
+void MuestraVentanaPrincipal(Ventana& v) {
+    auto& s = Sdl();
+    // The accelerated path costs about 15 ms a frame under X; the software frame buffer lets
+    // us send only the rectangles that changed, and never waits for the display's sync.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    int32_t w = v.Lienzo.Ancho > 0 ? v.Lienzo.Ancho : 1920, h = v.Lienzo.Alto > 0 ? v.Lienzo.Alto : 1080;
+    SDL_Rect pantalla{0, 0, w, h};
+    SDL_GetDisplayBounds(0, &pantalla);
+    // A smaller display gets a window that fills it, with the picture scaled to fit.
+    int32_t ww = std::min(w, pantalla.w), wh = std::min(h, pantalla.h);
+    if (ww < w || wh < h) {
+        ww = pantalla.w;
+        wh = pantalla.h;
+    }
+    s.Ventana = SDL_CreateWindow(v.Titulo.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN);
+    if (!s.Ventana) {
+        std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(s.Ventana, &x, &y);
+    RegistraVentanaPrincipal(v, x, y);
+    SDL_StopTextInput();
+    s.Cruz = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    s.Flecha = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_RaiseWindow(s.Ventana);
+    PreparaMarco();
+    Presenta();  // it shows at once
+    AbreAudioSDL();
+    s.ProximaLectura = 0;
+}
+
+void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {
+    AbreModal(v, izquierdaTwips, arribaTwips);
+    int x = 0, y = 0;
+    if (SDL_GetMouseFocus() && Sdl().Ventana) {
+        SDL_GetMouseState(&x, &y);
+        float lx, ly;
+        ALogica(x, y, lx, ly);
+        PonCursor(lx, ly);
+    }
+    while (!v.Cerrada) BombeaMensajes();
+}
+
+void CierraVentana(Ventana& v) {
+    if (CierraVentanaComun(v)) TerminaPrograma();
+}
+
+void Refresca(Ventana&) { Presenta(); }
+
+void BombeaMensajes() {
+    auto& s = Sdl();
+    int64_t ahora = AhoraNs();
+    if (s.ConRitmo) {
+        int64_t dormir = s.Ritmo.Bombeo(ahora);
+        if (dormir > 0) {
+            DuermeHasta(ahora + dormir);
+            ahora = AhoraNs();
+        }
+    }
+    if (ahora >= s.ProximaLectura) {
+        s.ProximaLectura = ahora + PeriodoLectura;
+        LeeCola();
+    }
+    if (Cambios().Hay) Presenta();
+}
+
+void TerminaPrograma() {
+    auto& s = Sdl();
+    CierraAudioSDL();
+    if (s.Ventana) SDL_DestroyWindow(s.Ventana);
+    s.Ventana = nullptr;
+    SDL_Quit();
+    std::fflush(nullptr);
+    _exit(0);
+}

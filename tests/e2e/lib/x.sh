@@ -1,0 +1,83 @@
+# Shared by the end-to-end scripts: an X server of our own, the game started on it, clean-up.
+# Sourced, not run. Uses: falla, arranca_x, arranca_juego, espera_ventana, espera_fin.
+
+TMPE2E=$(mktemp -d)
+XPID=""
+JPID=""
+
+falla() {
+    echo "FAIL: $*" >&2
+    for f in "$TMPE2E"/juego.log "$TMPE2E"/xvfb.log; do
+        [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
+    done
+    exit 1
+}
+
+limpia() {
+    [ -n "$JPID" ] && kill "$JPID" 2>/dev/null
+    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$TMPE2E"
+}
+trap limpia EXIT
+
+# Starts Xvfb on a free display of the given size and exports DISPLAY.
+arranca_x() {
+    local tam=${1:-1920x1080}
+    command -v Xvfb >/dev/null || falla "Xvfb is not installed"
+    Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp -noreset 3>"$TMPE2E/display" >"$TMPE2E/xvfb.log" 2>&1 &
+    XPID=$!
+    for _ in $(seq 100); do
+        [ -s "$TMPE2E/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$TMPE2E/display" ] || falla "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$TMPE2E/display")"
+    for _ in $(seq 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    falla "Xvfb on $DISPLAY does not answer"
+}
+
+# Starts the game from its folder (it reads what lies beside it).
+arranca_juego() {
+    local build=$1
+    [ -x "$build/vantrelle" ] || falla "no game binary in $build"
+    (cd "$build" && exec ./vantrelle) >"$TMPE2E/juego.log" 2>&1 &
+    JPID=$!
+}
+
+# Waits for the game's window; prints its id.
+espera_ventana() {
+    local wid=""
+    for _ in $(seq 300); do
+        kill -0 "$JPID" 2>/dev/null || falla "the game ended before its window appeared"
+        wid=$(xdotool search --name '^VANTRELLE$' 2>/dev/null | head -n1)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
+        sleep 0.1
+    done
+    falla "no window named VANTRELLE after 30 s"
+}
+
+# Waits for the game to end and leaves its exit status in ESTADO (call it directly, not in $(),
+# since only this shell can wait for the game).
+espera_fin() {
+    local segundos=${1:-10}
+    for _ in $(seq $((segundos * 10))); do
+        if ! kill -0 "$JPID" 2>/dev/null; then
+            wait "$JPID"
+            ESTADO=$?
+            JPID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    falla "the game still runs $segundos s later"
+}
+
+# Number of distinct colours in a screenshot of the whole screen.
+colores_pantalla() {
+    import -window root "$TMPE2E/pantalla.png" 2>/dev/null || falla "cannot take a screenshot"
+    convert "$TMPE2E/pantalla.png" -format '%k' info:
+}
