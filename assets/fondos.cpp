@@ -59,13 +59,13 @@ void Centrado(Superficie& s, int cx, int y, const std::string& t, const TipoLetr
 void Titulo(Superficie& s, int cx, int y, const std::string& t, const TipoLetra& l, Color arriba,
             Color abajo, Color borde, int grosor) {
     const Color marca = RGB(1, 2, 3);  // a colour no picture uses, recoloured below
-    int x = cx - AnchoTexto(t, l) / 2;
+    int ancho = AnchoTexto(t, l), x = cx - ancho / 2;
     PintaTextoContorno(s, x, y, t, l, marca, borde, grosor);
     int y0 = y - l.AltoMayuscula / 4 - grosor, y1 = y + l.AltoMayuscula + l.AltoMayuscula / 4 + grosor;
     for (int py = std::max(0, y0); py <= std::min(s.Alto - 1, y1); py++) {
         float t01 = std::clamp(float(py - y) / std::max(1, l.AltoMayuscula - 1), 0.0f, 1.0f);
         Color c = Mezcla(arriba, abajo, t01);
-        for (int px = std::max(0, x - grosor); px < std::min(s.Ancho, x + AnchoTexto(t, l) + grosor); px++)
+        for (int px = std::max(0, x - grosor); px < std::min(s.Ancho, x + ancho + grosor); px++)
             if (s.Pixel(px, py) == marca) s.PonPixel(px, py, c);
     }
 }

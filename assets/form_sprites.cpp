@@ -1,6 +1,7 @@
 // FormSprites: town life, the panel's sheets, drones, the force field and the hangar. Painted
 // once, on first use; the town pieces come from the town's own painters so both always match.
 #include <mutex>
+#include <thread>
 
 #include "assets/formularios.h"
 #include "assets/hojas_gente.h"
@@ -23,32 +24,41 @@ TipoFormSprites& FormSprites() {
         f->FondoNumerosMoviles.Crea(100, 320);
         f->Gaviotita.Crea(14, 12, RGB(255, 255, 255));
 
-        PintaHojaBarras(f->Barras);
-        PintaHojaNumeros(f->Numeros);
-        PintaHojaLetras(f->Letras);
-
-        PintaVehiculos(f->VehiculoN, f->VehiculoS, f->VehiculoE, f->VehiculoO);
-        PintaHojaSemaforos(f->Semaforos);
-        PintaHojaTrenes(f->TiraTren);
-        PintaMarcasMapita(f->VehiculitoEO, f->VehiculitoNS, f->Gentita, f->TrenitoO, f->TrenitoE);
-
-        f->TiraPuente.Crea(220, 88);
-        PintaTiraPuente(f->TiraPuente, false);
-        f->SpriEscalera.Crea(80, 40);
-        PintaSpriEscalera(f->SpriEscalera, false);
-        f->Pincho.Crea(195, 65);
-        PintaPincho(f->Pincho, false);
-        f->AngarExterior.Crea(160, 160);
-        PintaAngarExterior(f->AngarExterior);
-        f->AngarInterior.Crea(160, 160);
-        PintaAngarInterior(f->AngarInterior);
-
-        PintaHojasDron(f->Dron, f->DronInicio, f->Dronito);
-        PintaHojaBarcas(f->TiraBarca);
-        PintaHojaPajaros(f->Pajaros);
-        PintaHojasGente(f->TiraGenteP, f->TiragenteM);
-        PintaHojaGenteCayendo(f->GenteCayendo);
-        PintaHojasBarrera(f->BarreraH, f->BarreraV);
+        // Four groups of independent sheets, painted side by side.
+        std::thread hilos[] = {
+            std::thread([] {
+                PintaHojaBarras(f->Barras);
+                PintaHojaNumeros(f->Numeros);
+                PintaHojaLetras(f->Letras);
+                PintaVehiculos(f->VehiculoN, f->VehiculoS, f->VehiculoE, f->VehiculoO);
+                PintaHojaSemaforos(f->Semaforos);
+                PintaMarcasMapita(f->VehiculitoEO, f->VehiculitoNS, f->Gentita, f->TrenitoO, f->TrenitoE);
+            }),
+            std::thread([] {
+                PintaHojaBarcas(f->TiraBarca);
+                PintaHojaPajaros(f->Pajaros);
+                PintaHojasBarrera(f->BarreraH, f->BarreraV);
+            }),
+            std::thread([] {
+                PintaHojasDron(f->Dron, f->DronInicio, f->Dronito);
+                PintaHojaTrenes(f->TiraTren);
+                f->TiraPuente.Crea(220, 88);
+                PintaTiraPuente(f->TiraPuente, false);
+                f->SpriEscalera.Crea(80, 40);
+                PintaSpriEscalera(f->SpriEscalera, false);
+                f->Pincho.Crea(195, 65);
+                PintaPincho(f->Pincho, false);
+                f->AngarExterior.Crea(160, 160);
+                PintaAngarExterior(f->AngarExterior);
+                f->AngarInterior.Crea(160, 160);
+                PintaAngarInterior(f->AngarInterior);
+            }),
+            std::thread([] {
+                PintaHojasGente(f->TiraGenteP, f->TiragenteM);
+                PintaHojaGenteCayendo(f->GenteCayendo);
+            }),
+        };
+        for (auto& h : hilos) h.join();
     });
     return *f;
 }

@@ -22,8 +22,8 @@ std::vector<Punto> RectanguloRedondo(float x1, float y1, float x2, float y2, flo
             p.push_back({cx, cy});
             return;
         }
-        for (int i = 0; i <= 6; i++) {
-            float a = (desde + 15.0f * i) * 3.14159265f / 180;
+        for (int i = 0; i <= 3; i++) {
+            float a = (desde + 30.0f * i) * 3.14159265f / 180;
             p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
         }
     };
@@ -157,6 +157,7 @@ void PintaVehiculos(Superficie (&n)[9], Superficie (&s)[9], Superficie (&e)[9], 
         n[k].Crea(w, l);
         Colocacion c;
         c.centro = {w / 2.0f, l / 2.0f};
+        c.muestras = 3;  // opaque pictures: no mask to agree with, so fewer samples will do
         PonOpaco(n[k], 0, 0, Rasteriza(DibujaVehiculo(Modelos[k], float(w), float(l)), w, l, c), Asfalto);
         Gira(n[k], s[k], 2);
         Gira(n[k], e[k], 1);
@@ -254,8 +255,9 @@ void PintaHojaTrenes(Superficie& s) {
     motor.relieve = Relieve::Bisel; motor.bisel = 2; motor.fuerza = 0.5f;
     for (int i = 0; i < 4; i++) d.Caja(28 + 17 * i, 14, 38 + 17 * i, 26, RGB(36, 60, 40));  // grilles
     d.Caja(14, 14, 18, 26, RGB(250, 214, 60));  // warning stripe
-    for (int v = 0; v < 3; v++) {
-        float x0 = 108 + 124 * v, x1 = x0 + 120;
+    // One car is drawn; the other two are exact copies of it 124 px further on.
+    {
+        float x0 = 108, x1 = x0 + 120;
         d.Caja(x0 - 4, 17, x0, 23, RGB(50, 50, 54));  // coupling
         auto& caja = d.Caja(x0, 6, x1, 34, vagon);
         caja.relieve = Relieve::Bisel; caja.bisel = 2.5f; caja.fuerza = 0.4f;
@@ -268,11 +270,13 @@ void PintaHojaTrenes(Superficie& s) {
     }
     Colocacion c;
     c.centro = {0, 0};
-    Cobertura tren = Rasteriza(d, 476, 40, c);
+    Cobertura tren = Rasteriza(d, 229, 40, c);
     lecho(0);
     for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 476; x++)
-            if (tren.Dentro(x, y)) s.PonPixel(x, y, tren.ColorEn(x, y));
+        for (int x = 0; x < 229; x++)
+            if (tren.Dentro(x, y))
+                for (int v = 0; v < (x >= 104 ? 3 : 1) && x + 124 * v < 476; v++)
+                    s.PonPixel(x + 124 * v, y, tren.ColorEn(x, y));
     for (int x = 0; x < 476; x++) s.PonPixel(x, 40, Blanco);
     CopiaGirada(s, 0, 0, 476, 40, s, 0, 41, 2);
 }

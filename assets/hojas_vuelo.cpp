@@ -55,9 +55,9 @@ Cobertura AnilloDron(int lado, float r, float grosor, int cuadro, int muestras) 
     return Rasteriza(d, lado, lado, c);
 }
 
-Dibujo Barca(bool conEstela) {
+Dibujo Barca() {
     Dibujo d;
-    if (conEstela) d.Poligono({{-6, 17}, {6, 17}, {11, 27}, {-11, 27}}, RGB(222, 238, 248));
+    d.Poligono({{-6, 17}, {6, 17}, {11, 27}, {-11, 27}}, RGB(222, 238, 248));
     auto& motor = d.Caja(-2.2f, 16, 2.2f, 21, RGB(40, 42, 48));
     motor.relieve = Relieve::Bisel; motor.bisel = 1; motor.fuerza = 0.5f;
     auto& casco = d.Poligono({{0, -19}, {5, -11}, {7.5f, -2}, {7.5f, 14}, {5.5f, 18}, {-5.5f, 18},
@@ -124,14 +124,16 @@ void PintaHojasDron(Superficie& dron, Superficie& dronInicio, Superficie& dronit
 
 void PintaHojaBarcas(Superficie& s) {
     s.Crea(912, 171);
-    Dibujo conEstela = Barca(true), casco = Barca(false);
+    Dibujo barca = Barca();
     for (int h = 0; h < 16; h++) {
-        Colocacion c = ColocaRumbo(56, 56, h, 22.5f);
-        Cobertura img = Rasteriza(conEstela, 56, 56, c);
+        Muestreo m = Muestrea(barca, 56, 56, ColocaRumbo(56, 56, h, 22.5f));
+        Cobertura img = Colorea(m, barca);
         PonImagen(s, 57 * h, 0, img);
         PonMascara(s, 57 * h, 57, img);
-        // The wake lies on the water: only the hull casts a shadow.
-        PonSombra(s, 57 * h, 114, Rasteriza(casco, 56, 56, c));
+        // The wake (the first figure) lies on the water: only the boat casts a shadow.
+        for (auto& f : m.figura)
+            if (f == 0) f = -1;
+        PonSombra(s, 57 * h, 114, Colorea(m, barca));
     }
     Rejilla(s, 57, 57);
 }
