@@ -155,7 +155,7 @@ void ArteMapita(Superficie& s) {
             Color c = RGB(6, 22, 16);
             if (int(r) % 50 == 0 || x % 40 == 0 || y % 40 == 0) c = RGB(18, 70, 44);
             float a = std::atan2(dy, dx);  // a fading sweep behind the yellow line
-            float tras = std::fmod(a + 3.14159265f * 2 - 0.6f, 3.14159265f * 2);
+            float tras = std::fmod(0.6f - a + 3.14159265f * 4, 3.14159265f * 2);
             if (r < 196 && tras < 0.9f) c = Mezcla(c, RGB(40, 120, 60), (0.9f - tras) / 0.9f * 0.5f);
             s.PonPixel(x0 + x, y0 + y, c);
         }

@@ -10,7 +10,7 @@
 namespace {
 
 // The road's asphalt, shown in a vehicle picture's rounded corners.
-constexpr Color Asfalto = RGB(84, 86, 92);
+constexpr Color Asfalto = RGB(70, 72, 76);
 constexpr Color Cristal = RGB(34, 48, 66);
 constexpr Color Faro = RGB(255, 246, 200);
 constexpr Color Piloto = RGB(200, 24, 24);
@@ -233,16 +233,20 @@ void PintaHojaSemaforos(Superficie& s) {
 
 void PintaHojaTrenes(Superficie& s) {
     s.Crea(476, 81);
-    // Each strip is opaque, so it carries its own track bed: ballast and the outer rails show
-    // above and below the train. The bed is the same all along, so it slides unseen.
-    const Color balasto = RGB(112, 104, 96), carril = RGB(150, 150, 156), traviesa = RGB(86, 70, 56);
+    // Each strip is opaque, so it carries its own track bed. The train covers the sleepers and
+    // rails (rows 3..36); only plain ballast shows above and below it, grainy like the town's,
+    // so the bed sliding along with the train is not seen.
+    const Color balasto = RGB(122, 112, 102);
     auto lecho = [&](int y0) {
-        for (int y = 0; y < 40; y++) {
-            Color c = balasto;
-            if (y <= 1 || y >= 38) c = traviesa;
-            if (y == 3 || y == 36) c = carril;
-            for (int x = 0; x < 476; x++) s.PonPixel(x, y0 + y, c);
-        }
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 476; x++) {
+                float g = (Ruido(float(x), float(y), 1.3f, 91) - 0.5f) * 30 + (Ruido(float(x), float(y), 9, 73) - 0.5f) * 16;
+                Color c = Escala(balasto, 1 + g / 128);
+                // The rails, where the gaps between cars show them.
+                if ((y >= 9 && y <= 11) || (y >= 28 && y <= 30))
+                    c = Escala(RGB(190, 192, 198), y == 9 || y == 28 ? 1.1f : (y == 11 || y == 30 ? 0.8f : 1.0f));
+                s.PonPixel(x, y0 + y, c);
+            }
     };
     // A train drawn heading west (locomotive at the left) in a 476 x 40 strip; the eastbound
     // one is the same picture turned half round.
@@ -268,9 +272,13 @@ void PintaHojaTrenes(Superficie& s) {
             vent.relieve = Relieve::Bisel; vent.bisel = 1.2f; vent.fuerza = 0.6f;
         }
     }
+    // Drawn on rows 6..34, stretched to cover rows 3..36.
+    Dibujo estirado;
+    estirado.Anade(d, 0, -20);
     Colocacion c;
-    c.centro = {0, 0};
-    Cobertura tren = Rasteriza(d, 229, 40, c);
+    c.centro = {0, 20};
+    c.escalaY = 34.0f / 28.0f;
+    Cobertura tren = Rasteriza(estirado, 229, 40, c);
     lecho(0);
     for (int y = 0; y < 40; y++)
         for (int x = 0; x < 229; x++)
