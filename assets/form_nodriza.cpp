@@ -1,6 +1,7 @@
-// Placeholder pictures of FormNodriza: right sizes, plain white, until its painter lands.
+// FormNodriza: the mothership with a UFO docked in each bay, for the opening show's arrival.
 #include <mutex>
 
+#include "assets/efectos.h"
 #include "assets/formularios.h"
 
 namespace {
@@ -12,6 +13,7 @@ TipoFormNodriza& FormNodriza() {
     std::call_once(pintado, [] {
         f = new TipoFormNodriza;
         f->Nave.Crea(1203, 1203);
+        PintaHojaNodriza(f->Nave, true);
     });
     return *f;
 }

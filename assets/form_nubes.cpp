@@ -1,11 +1,73 @@
-// Placeholder pictures of FormNubes: right sizes, plain white, until its painter lands.
+// FormNubes: three clouds in neutral greys on pure white. Drawn with MERGEPAINT they lighten the
+// view (darker grey lightens more); the first also serves the storm, drawn with AND.
+// Only four greys are used, 255, 191, 127 and 63: their complements are runs of high bits, so
+// OR lifts every channel evenly (nearby greys such as 127 and 128 would flip every bit and
+// speckle the view). An ordered dither feathers the rim between them.
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "assets/formularios.h"
+#include "assets/pincel.h"
+#include "game/redondeo.h"
 
 namespace {
+
 TipoFormNubes* f = nullptr;
 std::once_flag pintado;
+
+struct Bola {
+    float x, y, rx, ry;
+};
+
+// Fractal noise 0..1 from four octaves.
+float Fractal(float x, float y, uint32_t semilla) {
+    float suma = 0, peso = 0.5f, celda = 48;
+    for (int o = 0; o < 4; o++) {
+        suma += peso * Ruido(x, y, celda, semilla + uint32_t(o));
+        peso *= 0.5f;
+        celda *= 0.5f;
+    }
+    return suma / 0.9375f;
+}
+
+constexpr float Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+constexpr int Grises[4] = {255, 191, 127, 63};
+
+// A cloud: puffs along a band across the picture, roughened by noise, its density stepped
+// through the four greys. The picture's border stays white.
+void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
+    const int w = s.Ancho, h = s.Alto;
+    Azar azar(semilla);
+    std::vector<Bola> b;
+    for (int i = 0; i < bolas; i++) {
+        float t = (i + 0.5f) / bolas;
+        float rx = w * azar.Entre(0.12f, 0.2f), ry = h * azar.Entre(0.2f, 0.3f);
+        float cx = w * (0.16f + 0.68f * t) + azar.Entre(-0.04f, 0.04f) * w;
+        float cy = h * (0.5f + azar.Entre(-0.12f, 0.12f)) + (i % 2 ? -0.06f : 0.06f) * h;
+        b.push_back({cx, cy, rx, ry});
+    }
+    EnParalelo(h / 32 + 1, [&](int banda) {
+        for (int y = banda * 32; y < std::min(h, banda * 32 + 32); y++) {
+            Color* fila = s.Fila(y);
+            for (int x = 0; x < w; x++) {
+                float d = 0;
+                for (const Bola& q : b) {
+                    float u = (x - q.x) / q.rx, v = (y - q.y) / q.ry;
+                    d = std::max(d, 1 - (u * u + v * v));
+                }
+                float borde = std::min({float(x), float(y), float(w - 1 - x), float(h - 1 - y)});
+                float ruido = Fractal(float(x), float(y), semilla);
+                float den = d + 0.55f * (ruido - 0.5f) - std::max(0.0f, 1 - borde / 24);
+                float t = std::clamp((den - 0.05f) / 0.5f, 0.0f, 1.0f);
+                float nivel = t * 2.6f + (Bayer[y & 3][x & 3] + 0.5f) / 16 - 0.5f;
+                int g = Grises[std::clamp(Suelo(nivel + 0.5f), 0, 3)];
+                fila[x] = RGB(g, g, g);
+            }
+        }
+    });
+}
+
 }  // namespace
 
 TipoFormNubes& FormNubes() {
@@ -14,6 +76,9 @@ TipoFormNubes& FormNubes() {
         f->Nube3.Crea(708, 462);
         f->Nube2.Crea(495, 340);
         f->Nube1.Crea(629, 356);
+        PintaNube(f->Nube1, 31, 6);
+        PintaNube(f->Nube2, 32, 5);
+        PintaNube(f->Nube3, 33, 7);
     });
     return *f;
 }

@@ -1,11 +1,38 @@
-// Placeholder pictures of FormOvnis: right sizes, plain white, until its painter lands.
+// FormOvnis: the UFO in three frames and five damage levels, free and carrying, its mini-map
+// mark and the laser's yellow burst.
 #include <mutex>
 
+#include "assets/dibujos.h"
+#include "assets/efectos.h"
 #include "assets/formularios.h"
+#include "assets/pincel.h"
 
 namespace {
+
 TipoFormOvnis* f = nullptr;
 std::once_flag pintado;
+
+// Rows 0..4 free with damage 0..4, rows 5..9 the same carrying (the dome flashes blue, yellow
+// and red). The mask and shadow come from the free row, so every carrying frame is cut to it.
+void PintaTiraOvni(Superficie& s) {
+    const DomoOvni domos[3] = {DomoOvni::Azul, DomoOvni::Amarillo, DomoOvni::Rojo};
+    const Colocacion col = ColocaRumbo(64, 64, 0, 0);
+    EnParalelo(5, [&](int dano) {
+        Cobertura silueta = Rasteriza(DibujoOvni(dano, 0, DomoOvni::Libre), 64, 64, col);
+        for (int fila : {dano, dano + 5}) {
+            for (int cuadro = 0; cuadro < 3; cuadro++) {
+                DomoOvni domo = fila < 5 ? DomoOvni::Libre : domos[cuadro];
+                Cobertura c = Rasteriza(DibujoOvni(dano, cuadro, domo), 64, 64, col);
+                c.Recorta(silueta);
+                PonImagen(s, 65 * cuadro, 65 * fila, c);
+            }
+            PonMascara(s, 195, 65 * fila, silueta);
+            PonSombra(s, 260, 65 * fila, silueta);
+        }
+    });
+    Rejilla(s, 65, 65);
+}
+
 }  // namespace
 
 TipoFormOvnis& FormOvnis() {
@@ -14,6 +41,10 @@ TipoFormOvnis& FormOvnis() {
         f->ImpactoAmarillo.Crea(141, 282);
         f->TiraOvnitos.Crea(68, 34);
         f->TiraOvni.Crea(325, 650);
+        PintaTiraOvni(f->TiraOvni);
+        PintaOvnitos(f->TiraOvnitos, 3, false);
+        const Color amarillo[4] = {RGB(255, 255, 230), RGB(255, 245, 120), RGB(255, 215, 30), RGB(235, 150, 10)};
+        PintaDestello(f->ImpactoAmarillo, {70, 70}, 62, amarillo, 13, EstiloDestello::Estallido);
     });
     return *f;
 }

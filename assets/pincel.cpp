@@ -2,7 +2,9 @@
 #include "assets/pincel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "game/redondeo.h"
 
@@ -12,12 +14,21 @@ constexpr float Pi = 3.14159265358979f;
 
 int Canal(float v) { return std::clamp(RedondeaPar(v), 0, 255); }
 
+// A polygon edge from a: its inverse slope for the crossing test, unit direction, length and
+// outward unit normal.
+struct Arista {
+    Punto a;
+    float bx, by, pendiente;
+    float ux, uy, largo, nx, ny;
+};
+
 // A figure made ready for one placement: its box in cell coordinates and its own constants.
 struct Preparada {
     const Figura* f;
     float x1, y1, x2, y2;   // box in the cell
-    float orientacion;      // polygon: +1 clockwise on screen, -1 otherwise
     float cg, sg;           // ellipse axes turn
+    float mx1, my1, mx2, my2;  // box in master coordinates
+    std::vector<Arista> aristas;
 };
 
 uint32_t Mezcla32(uint32_t x) {
@@ -44,47 +55,43 @@ void CajaMaestra(const Figura& f, float& x1, float& y1, float& x2, float& y2) {
     }
 }
 
-// Distance from p to segment ab, with the closest point.
-float DistSegmento(Punto p, Punto a, Punto b, Punto& cerca) {
+// Squared distance from p to segment ab, with the closest point (cerca).
+float Dist2Segmento(Punto p, Punto a, Punto b, Punto& cerca) {
     float dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
     float t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
     cerca = {a.x + t * dx, a.y + t * dy};
-    return std::hypot(p.x - cerca.x, p.y - cerca.y);
+    float ex = p.x - cerca.x, ey = p.y - cerca.y;
+    return ex * ex + ey * ey;
 }
 
 // Whether master point p lies in the figure; when it does, `luz` gets its light factor, with
 // (cr, sr) the placement's turn and (ex, ey) its scale, to bring normals into the cell.
 bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey, float& luz) {
+    if (p.x < pr.mx1 || p.x > pr.mx2 || p.y < pr.my1 || p.y > pr.my2) return false;
     const Figura& f = *pr.f;
     float nx = 0, ny = 0, nz = 1;  // master normal
     float borde = 1;               // 0 at the rim .. 1 inside the bevel
     switch (f.tipo) {
     case Figura::Tipo::Poligono: {
-        const auto& v = f.puntos;
-        size_t n = v.size();
         bool dentro = false;
-        for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            if (((v[i].y > p.y) != (v[j].y > p.y)) &&
-                (p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x))
-                dentro = !dentro;
-        }
+        for (const Arista& e : pr.aristas)
+            if (((e.a.y > p.y) != (e.by > p.y)) && (p.x < e.pendiente * (p.y - e.a.y) + e.a.x)) dentro = !dentro;
         if (!dentro) return false;
         if (f.relieve == Relieve::Bisel) {
-            float mejor = 1e30f;
-            Punto a{}, b{};
-            for (size_t i = 0, j = n - 1; i < n; j = i++) {
-                Punto c;
-                float d = DistSegmento(p, v[j], v[i], c);
-                if (d < mejor) { mejor = d; a = v[j]; b = v[i]; }
+            float mejor = f.bisel;
+            const Arista* cerca = nullptr;
+            for (const Arista& e : pr.aristas) {
+                float qx = p.x - e.a.x, qy = p.y - e.a.y;
+                float dl = std::fabs(qx * e.nx + qy * e.ny);
+                if (dl >= mejor) continue;
+                float t = qx * e.ux + qy * e.uy, fuera = t < 0 ? -t : (t > e.largo ? t - e.largo : 0);
+                float d = fuera > 0 ? std::sqrt(dl * dl + fuera * fuera) : dl;
+                if (d < mejor) { mejor = d; cerca = &e; }
             }
-            if (mejor < f.bisel) {
-                float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-                if (l > 0) {
-                    // Outward normal of edge a->b for the polygon's winding.
-                    nx = dy / l * pr.orientacion; ny = -dx / l * pr.orientacion; nz = 0;
-                    borde = mejor / f.bisel;
-                }
+            if (cerca) {
+                nx = cerca->nx; ny = cerca->ny; nz = 0;
+                borde = mejor / f.bisel;
             }
         }
         break;
@@ -102,7 +109,7 @@ bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey
             float dout = (1 - rho) * m, din = f.hueco > 0 ? (rho - f.hueco) * m : 1e30f;
             float d = std::min(dout, din);
             if (d < f.bisel && rho > 0) {
-                float gx = dx / (f.rx * f.rx), gy = dy / (f.ry * f.ry), gl = std::hypot(gx, gy);
+                float gx = dx / (f.rx * f.rx), gy = dy / (f.ry * f.ry), gl = std::sqrt(gx * gx + gy * gy);
                 float s = dout <= din ? 1.0f : -1.0f;
                 lx = s * gx / gl; ly = s * gy / gl; nz = 0;
                 borde = d / f.bisel;
@@ -114,8 +121,9 @@ bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey
     }
     case Figura::Tipo::Capsula: {
         Punto c;
-        float d = DistSegmento(p, f.puntos[0], f.puntos[1], c);
-        if (d > f.rx) return false;
+        float d2 = Dist2Segmento(p, f.puntos[0], f.puntos[1], c);
+        if (d2 > f.rx * f.rx) return false;
+        float d = std::sqrt(d2);
         if (f.relieve != Relieve::Plano && d > 0) {
             float t = d / f.rx;
             nx = (p.x - c.x) / d; ny = (p.y - c.y) / d;
@@ -142,18 +150,24 @@ bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey
             k = 1 + f.fuerza * 1.6f * (i - LuzZ);
             if (i > 0.97f) k += 0.5f;  // a small glint
         } else {
-            float l = std::hypot(wx, wy), lxy = std::hypot(LuzX, LuzY);
+            float l = std::sqrt(wx * wx + wy * wy), lxy = std::sqrt(LuzX * LuzX + LuzY * LuzY);
             if (l > 0 && nz == 0) k = 1 + f.fuerza * ((wx * LuzX + wy * LuzY) / (l * lxy)) * (1 - borde);
         }
     }
-    if (f.grano > 0) k *= 1 + f.grano * (Hash2(Suelo(p.x), Suelo(p.y), 17) - 0.5f);
+    if (f.grano > 0) k *= 1 + f.grano * (Ruido(p.x, p.y, 2.5f, 17) - 0.5f) * 2;
     luz = std::max(k, 0.3f);
     return true;
 }
 
-Color Ilumina(Color c, float luz) {
-    if (luz <= 1) return Escala(c, luz);
-    return Mezcla(c, Blanco, std::min(luz - 1, 0.85f));
+// Adds a figure's colour under its light to a running sum.
+void SumaIluminada(Color c, float luz, float& r, float& g, float& b) {
+    float cr = float(Rojo(c)), cg = float(Verde(c)), cb = float(Azul(c));
+    if (luz <= 1) {
+        r += cr * luz; g += cg * luz; b += cb * luz;
+    } else {
+        float t = std::min(luz - 1, 0.85f);
+        r += cr + (255 - cr) * t; g += cg + (255 - cg) * t; b += cb + (255 - cb) * t;
+    }
 }
 
 }  // namespace
@@ -243,9 +257,10 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
     std::vector<Preparada> prep;
     prep.reserve(d.figuras.size());
     for (const Figura& f : d.figuras) {
-        Preparada p{&f, 0, 0, 0, 0, 1, 1, 0};
+        Preparada p{&f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, {}};
         float x1, y1, x2, y2;
         CajaMaestra(f, x1, y1, x2, y2);
+        p.mx1 = x1; p.my1 = y1; p.mx2 = x2; p.my2 = y2;
         p.x1 = p.y1 = 1e30f; p.x2 = p.y2 = -1e30f;
         for (Punto q : {Punto{x1, y1}, Punto{x2, y1}, Punto{x1, y2}, Punto{x2, y2}}) {
             float sx = q.x * c.escalaX, sy = q.y * c.escalaY;
@@ -253,13 +268,22 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
             p.x1 = std::min(p.x1, wx); p.x2 = std::max(p.x2, wx);
             p.y1 = std::min(p.y1, wy); p.y2 = std::max(p.y2, wy);
         }
-        if (f.tipo == Figura::Tipo::Poligono && f.puntos.size() >= 3) {
+        if (f.tipo == Figura::Tipo::Poligono) {
+            const auto& v = f.puntos;
+            if (v.size() < 3) continue;  // fewer than three points cover nothing
             float area = 0;
-            for (size_t i = 0, j = f.puntos.size() - 1; i < f.puntos.size(); j = i++)
-                area += f.puntos[j].x * f.puntos[i].y - f.puntos[i].x * f.puntos[j].y;
-            p.orientacion = area > 0 ? 1.0f : -1.0f;
-        } else if (f.tipo == Figura::Tipo::Poligono) {
-            continue;  // fewer than three points cover nothing
+            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) area += v[j].x * v[i].y - v[i].x * v[j].y;
+            float o = area > 0 ? 1.0f : -1.0f;
+            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                Arista e;
+                e.a = v[j]; e.bx = v[i].x; e.by = v[i].y;
+                float dx = v[i].x - v[j].x, dy = v[i].y - v[j].y;
+                e.pendiente = dy != 0 ? dx / dy : 0;
+                e.largo = std::sqrt(dx * dx + dy * dy);
+                e.ux = e.largo > 0 ? dx / e.largo : 0; e.uy = e.largo > 0 ? dy / e.largo : 0;
+                e.nx = e.uy * o; e.ny = -e.ux * o;
+                p.aristas.push_back(e);
+            }
         }
         float g = f.giro * Pi / 180;
         p.cg = std::cos(g); p.sg = std::sin(g);
@@ -278,28 +302,47 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
                 if (prep[i].x1 <= x + 1 && prep[i].x2 >= x) celda.push_back(i);
             if (celda.empty()) continue;
             size_t base = (size_t(y) * ancho + x) * n * n;
-            for (int j = 0; j < n; j++) {
-                for (int i = 0; i < n; i++) {
-                    float qx = x + (i + 0.5f) / n - c.centro.x, qy = y + (j + 0.5f) / n - c.centro.y;
-                    Punto p{(qx * cr + qy * sr) / c.escalaX, (-qx * sr + qy * cr) / c.escalaY};
-                    for (auto it = celda.rbegin(); it != celda.rend(); ++it) {
-                        float luz;
-                        if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, luz)) {
-                            size_t k = base + size_t(j) * n + i;
-                            if (prep[*it].f->borra) break;
-                            m.figura[k] = int16_t(prep[*it].f - d.figuras.data());
-                            m.luz[k] = luz;
-                            break;
-                        }
+            auto muestra = [&](int i, int j) {
+                float qx = x + (i + 0.5f) / n - c.centro.x, qy = y + (j + 0.5f) / n - c.centro.y;
+                Punto p{(qx * cr + qy * sr) / c.escalaX, (-qx * sr + qy * cr) / c.escalaY};
+                size_t k = base + size_t(j) * n + i;
+                for (auto it = celda.rbegin(); it != celda.rend(); ++it) {
+                    float luz;
+                    if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, luz)) {
+                        if (prep[*it].f->borra) break;
+                        m.figura[k] = int16_t(prep[*it].f - d.figuras.data());
+                        m.luz[k] = luz;
+                        break;
                     }
                 }
+            };
+            // The four corner samples first: when one figure holds them all (or none does), the
+            // pixel is taken as lying wholly in it and its light is spread between them.
+            const int u = n - 1;
+            muestra(0, 0); muestra(u, 0); muestra(0, u); muestra(u, u);
+            size_t k00 = base, k10 = base + u, k01 = base + size_t(u) * n, k11 = k01 + u;
+            int16_t fig = m.figura[k00];
+            if (n > 2 && m.figura[k10] == fig && m.figura[k01] == fig && m.figura[k11] == fig) {
+                if (fig < 0) continue;
+                for (int j = 0; j < n; j++)
+                    for (int i = 0; i < n; i++) {
+                        float ti = float(i) / u, tj = float(j) / u;
+                        size_t k = base + size_t(j) * n + i;
+                        m.figura[k] = fig;
+                        m.luz[k] = (m.luz[k00] * (1 - ti) + m.luz[k10] * ti) * (1 - tj) +
+                                   (m.luz[k01] * (1 - ti) + m.luz[k11] * ti) * tj;
+                    }
+                continue;
             }
+            for (int j = 0; j < n; j++)
+                for (int i = 0; i < n; i++)
+                    if (!((i == 0 || i == u) && (j == 0 || j == u))) muestra(i, j);
         }
     }
     return m;
 }
 
-Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta) {
+Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta, bool conLuz) {
     Cobertura c;
     const int nn = m.muestras * m.muestras;
     c.ancho = m.ancho; c.alto = m.alto; c.total = nn;
@@ -313,8 +356,7 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
             if (f < 0) continue;
             const Figura& fig = d.figuras[size_t(f)];
             Color base = fig.ranura >= 0 && size_t(fig.ranura) < paleta.size() ? paleta[fig.ranura] : fig.color;
-            Color col = Ilumina(base, m.luz[p * nn + k]);
-            r += Rojo(col); g += Verde(col); b += Azul(col);
+            SumaIluminada(base, conLuz ? m.luz[p * nn + k] : 1.0f, r, g, b);
             n++;
         }
         c.cuenta[p] = uint8_t(n);
@@ -324,7 +366,22 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
 }
 
 Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c, std::span<const Color> paleta) {
-    return Colorea(Muestrea(d, ancho, alto, c), d, paleta);
+    constexpr int Banda = 24;
+    if (int64_t(ancho) * alto < 60000) return Colorea(Muestrea(d, ancho, alto, c), d, paleta);
+    // A big picture: bands of rows on several threads, then put together.
+    Cobertura total;
+    total.ancho = ancho; total.alto = alto; total.total = c.muestras * c.muestras;
+    total.cuenta.assign(size_t(ancho) * alto, 0);
+    total.color.assign(total.cuenta.size(), Blanco);
+    EnParalelo((alto + Banda - 1) / Banda, [&](int b) {
+        int y0 = b * Banda, h = std::min(Banda, alto - y0);
+        Colocacion cb = c;
+        cb.centro.y -= float(y0);
+        Cobertura parte = Colorea(Muestrea(d, ancho, h, cb), d, paleta);
+        std::copy(parte.cuenta.begin(), parte.cuenta.end(), total.cuenta.begin() + std::ptrdiff_t(y0) * ancho);
+        std::copy(parte.color.begin(), parte.color.end(), total.color.begin() + std::ptrdiff_t(y0) * ancho);
+    });
+    return total;
 }
 
 Colocacion ColocaRumbo(int ancho, int alto, int k, float paso, float escala) {
@@ -357,6 +414,14 @@ void PonImagen(Superficie& s, int x0, int y0, const Cobertura& c) {
     for (int y = 0; y < c.alto; y++) {
         Color* f = s.Fila(y0 + y) + x0;
         for (int x = 0; x < c.ancho; x++) f[x] = c.Dentro(x, y) ? c.ColorEn(x, y) : Blanco;
+    }
+}
+
+void PonImagen(Superficie& s, int x0, int y0, const Cobertura& c,
+               const std::function<Color(int, int, Color)>& tinte) {
+    for (int y = 0; y < c.alto; y++) {
+        Color* f = s.Fila(y0 + y) + x0;
+        for (int x = 0; x < c.ancho; x++) f[x] = c.Dentro(x, y) ? tinte(x, y, c.ColorEn(x, y)) : Blanco;
     }
 }
 
@@ -402,6 +467,21 @@ void Rejilla(Superficie& s, int pasoX, int pasoY, Color c) {
         for (int x = pasoX - 1; x < s.Ancho; x += pasoX) LineaVertical(s, x, c);
     if (pasoY > 0)
         for (int y = pasoY - 1; y < s.Alto; y += pasoY) LineaHorizontal(s, y, c);
+}
+
+// ---------------------------------------------------------------- work
+
+void EnParalelo(int n, const std::function<void(int)>& f) {
+    int hilos = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 6);
+    hilos = std::min(hilos, n);
+    std::atomic<int> siguiente{0};
+    auto trabajo = [&] {
+        for (int i; (i = siguiente.fetch_add(1)) < n;) f(i);
+    };
+    std::vector<std::thread> h;
+    for (int i = 1; i < hilos; i++) h.emplace_back(trabajo);
+    trabajo();
+    for (auto& t : h) t.join();
 }
 
 // ---------------------------------------------------------------- randomness

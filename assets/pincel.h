@@ -55,7 +55,7 @@ struct Figura {
     Relieve relieve = Relieve::Plano;
     float bisel = 2;            // rim width for Relieve::Bisel, master pixels
     float fuerza = 0.45f;       // how strongly the relief lights and shades
-    float grano = 0;            // brightness noise fixed to the shape, 0..1
+    float grano = 0;            // smooth brightness noise fixed to the shape, 0..1
     bool borra = false;         // cuts a hole through the figures painted before it
 };
 
@@ -110,8 +110,9 @@ struct Cobertura {
 };
 
 Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c);
-// Colours a sampling; figures with a `ranura` take paleta[ranura].
-Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta = {});
+// Colours a sampling; figures with a `ranura` take paleta[ranura]. Without light every figure
+// keeps its flat colour (the Spectrum look).
+Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta = {}, bool conLuz = true);
 // Muestrea then Colorea.
 Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c,
                     std::span<const Color> paleta = {});
@@ -122,6 +123,9 @@ Colocacion ColocaRumbo(int ancho, int alto, int k, float pasoGrados, float escal
 
 // The cell's covered pixels in their colour, the rest pure white.
 void PonImagen(Superficie& s, int x, int y, const Cobertura& c);
+// The same with each covered pixel's colour passed through tinte(x, y, colour), cell coordinates.
+void PonImagen(Superficie& s, int x, int y, const Cobertura& c,
+               const std::function<Color(int, int, Color)>& tinte);
 // Pure black where covered, pure white elsewhere.
 void PonMascara(Superficie& s, int x, int y, const Cobertura& c);
 // Grey 150 where covered, pure white elsewhere.
@@ -140,6 +144,12 @@ void LineaHorizontal(Superficie& s, int y, Color c = AzulSeparador);
 // Lines after every cell of a regular sheet: at x = k*pasoX + pasoX - 1 and y likewise, for
 // every k that lies inside the picture (pasoX or pasoY 0 draws none on that axis).
 void Rejilla(Superficie& s, int pasoX, int pasoY, Color c = AzulSeparador);
+
+// ---------------------------------------------------------------- work
+
+// Runs f(0) .. f(n - 1) on a few threads and returns when all are done. Each call must write
+// only its own cells.
+void EnParalelo(int n, const std::function<void(int)>& f);
 
 // ---------------------------------------------------------------- seeded randomness
 
