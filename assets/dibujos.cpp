@@ -1,6 +1,7 @@
 // The master drawings of the craft, the missile, the UFO and the mothership.
 #include "assets/dibujos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,14 +125,13 @@ Dibujo DibujoMisil() {
     return d;
 }
 
-Dibujo DibujoOvni(int dano, int cuadro, DomoOvni domo) {
+Dibujo DibujoOvni(int dano, bool cargando) {
     Dibujo d;
     Figura& borde = d.Circulo({0, 0}, 30.5f, RGB(112, 24, 138));
     borde.relieve = Relieve::Bisel; borde.bisel = 2.5f; borde.fuerza = 0.55f;
-    // Rim lights turn one place a frame.
+    // Rim lights in three groups: one group is lit in each frame, so the light runs round.
     for (int i = 0; i < 9; i++) {
-        bool encendida = (i + 9 - cuadro % 3) % 3 == 0;
-        Figura& luz = d.Circulo(Polar(i * 40.0f + 20, 25.3f), 2.3f, encendida ? RGB(255, 230, 70) : RGB(150, 78, 40));
+        Figura& luz = ConRanura(d.Circulo(Polar(i * 40.0f + 20, 25.3f), 2.3f, Negro), i % 3);
         luz.relieve = Relieve::Cupula; luz.fuerza = 0.4f;
     }
     Figura& cuerpo = d.Circulo({0, 0}, 20.5f, RGB(196, 48, 210));
@@ -154,11 +154,9 @@ Dibujo DibujoOvni(int dano, int cuadro, DomoOvni domo) {
         q.grano = 0.4f;
     }
     // The dome, and the captive seen through it.
-    Color vidrio = domo == DomoOvni::Azul ? RGB(70, 110, 255) : domo == DomoOvni::Amarillo ? RGB(255, 225, 40)
-                 : domo == DomoOvni::Rojo ? RGB(255, 55, 45) : RGB(80, 235, 190);
-    Figura& cupula = d.Circulo({0, 0}, 11.5f, vidrio);
+    Figura& cupula = ConRanura(d.Circulo({0, 0}, 11.5f, Negro), 3);
     cupula.relieve = Relieve::Cupula; cupula.fuerza = 0.6f;
-    if (domo != DomoOvni::Libre) {
+    if (cargando) {
         d.Trazo({-4.5f, -4}, {-2, 1}, 1.1f, RGB(240, 190, 150));  // arms up
         d.Trazo({4.5f, -4}, {2, 1}, 1.1f, RGB(240, 190, 150));
         d.Elipse({0, 2.5f}, 2.8f, 3.2f, RGB(40, 60, 170));
@@ -182,17 +180,25 @@ Dibujo DibujoOvni(int dano, int cuadro, DomoOvni domo) {
     return d;
 }
 
+std::array<Color, 4> PaletaOvni(int cuadro, DomoOvni domo) {
+    std::array<Color, 4> p;
+    for (int g = 0; g < 3; g++) p[size_t(g)] = g == cuadro % 3 ? RGB(255, 230, 70) : RGB(150, 78, 40);
+    p[3] = domo == DomoOvni::Azul ? RGB(70, 110, 255) : domo == DomoOvni::Amarillo ? RGB(255, 225, 40)
+         : domo == DomoOvni::Rojo ? RGB(255, 55, 45) : RGB(80, 235, 190);
+    return p;
+}
+
 Punto BahiaNodriza(int k) {
     return {Bahias[k][0] + 0.5f - 200, Bahias[k][1] + 0.5f - 200};
 }
 
-Dibujo DibujoNodriza(bool llenas, int cuadro) {
+Dibujo DibujoNodriza(bool llenas) {
     Dibujo d;
     // Engine nacelles at the diagonals: they carry the hull over the corners of the hit square.
     for (float a : {45.0f, 135.0f, 225.0f, 315.0f}) {
         Figura& g = d.Trazo(Polar(a, 160), Polar(a, 204), 16, RGB(84, 74, 104));
         g.relieve = Relieve::Bisel; g.bisel = 4; g.fuerza = 0.5f;
-        Figura& tobera = d.Circulo(Polar(a, 206), 9, cuadro == 1 ? RGB(255, 200, 70) : RGB(255, 130, 40));
+        Figura& tobera = ConRanura(d.Circulo(Polar(a, 206), 9, Negro), 7);
         tobera.relieve = Relieve::Cupula;
     }
     Figura& casco = d.Circulo({0, 0}, 196, RGB(104, 92, 132));
@@ -202,8 +208,7 @@ Dibujo DibujoNodriza(bool llenas, int cuadro) {
     placa.grano = 0.12f;
     // Rim lights running round, one place a frame.
     for (int i = 0; i < 36; i++) {
-        bool encendida = (i + 36 - cuadro) % 3 == 0;
-        Figura& l = d.Circulo(Polar(i * 10.0f + 5, 188.5f), 3.2f, encendida ? RGB(255, 70, 60) : RGB(96, 34, 40));
+        Figura& l = ConRanura(d.Circulo(Polar(i * 10.0f + 5, 188.5f), 3.2f, Negro), 4 + i % 3);
         l.relieve = Relieve::Cupula; l.fuerza = 0.4f;
     }
     // Panel seams and rings.
@@ -217,12 +222,12 @@ Dibujo DibujoNodriza(bool llenas, int cuadro) {
         aro.relieve = Relieve::Bisel; aro.bisel = 3; aro.fuerza = 0.6f;
         if (llenas) {
             d.Circulo(b, 31, RGB(24, 16, 34));
-            d.Anade(DibujoOvni(0, cuadro, DomoOvni::Libre), b.x, b.y, 0, 0.96f);
+            d.Anade(DibujoOvni(0, false), b.x, b.y, 0, 0.96f);
         } else {
             Figura& hueco = d.Circulo(b, 30, RGB(22, 14, 32));
             hueco.relieve = Relieve::Cupula; hueco.fuerza = -0.35f;  // a hollow: lit from the far side
             d.Anillo(b, 22, 1.5f, RGB(120, 40, 130));
-            d.Circulo(b, 4, cuadro == 2 ? RGB(255, 80, 200) : RGB(120, 40, 110));
+            ConRanura(d.Circulo(b, 4, Negro), 9);
         }
     }
     // The command dome and its green core, where the beam starts.
@@ -231,7 +236,18 @@ Dibujo DibujoNodriza(bool llenas, int cuadro) {
     Figura& cupula = d.Circulo({0, 0}, 46, RGB(60, 40, 110));
     cupula.relieve = Relieve::Cupula; cupula.fuerza = 0.6f;
     for (int i = 0; i < 6; i++) d.Trazo(Polar(i * 60.0f, 20), Polar(i * 60.0f, 44), 1.4f, RGB(140, 110, 200));
-    Figura& nucleo = d.Circulo({0, 0}, 13 + 3.0f * cuadro, RGB(40, 255, 120));
+    Figura& nucleo = ConRanura(d.Circulo({0, 0}, 16, Negro), 8);
     nucleo.relieve = Relieve::Cupula; nucleo.fuerza = 0.4f;
     return d;
+}
+
+std::array<Color, 10> PaletaNodriza(int cuadro) {
+    std::array<Color, 10> p;
+    std::array<Color, 4> ovni = PaletaOvni(cuadro, DomoOvni::Libre);
+    std::copy(ovni.begin(), ovni.end(), p.begin());
+    for (int g = 0; g < 3; g++) p[size_t(4 + g)] = g == cuadro % 3 ? RGB(255, 70, 60) : RGB(96, 34, 40);
+    p[7] = cuadro == 1 ? RGB(255, 200, 70) : RGB(255, 130, 40);
+    p[8] = cuadro == 0 ? RGB(40, 255, 120) : cuadro == 1 ? RGB(120, 255, 170) : RGB(200, 255, 220);
+    p[9] = cuadro == 2 ? RGB(255, 80, 200) : RGB(120, 40, 110);
+    return p;
 }

@@ -3,6 +3,7 @@
 // 64-pixel sprite, 400-pixel for the mothership).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "assets/pincel.h"
@@ -22,12 +23,18 @@ Dibujo DibujoNaveFrontal();
 // The missile: nose at y -17, exhaust to y +20.
 Dibujo DibujoMisil();
 
-enum class DomoOvni : uint8_t { Libre, Azul, Amarillo, Rojo };
-// The UFO, radius 30.5: damage 0..4, animation frame 0..3 (rim lights), dome colour and the
-// captive seen through it while carrying. The outline depends on the damage only.
-Dibujo DibujoOvni(int dano, int cuadro, DomoOvni domo);
+// The animated parts take their colours from palette slots, so every frame of a sprite shares
+// one sampling and only its colouring changes.
 
-// The mothership, radius 196 about (0, 0): hull, 12 bays (full: a UFO docked in each), lights of
-// animation frame 0..2. Bay k lies at BahiaNodriza(k), clockwise from the top.
-Dibujo DibujoNodriza(bool bahiasLlenas, int cuadro);
+enum class DomoOvni : uint8_t { Libre, Azul, Amarillo, Rojo };
+// The UFO, radius 30.5, damage 0..4, with the captive seen through the dome while carrying.
+// The outline depends on the damage only. Slots 0..2: the rim lights' three groups; 3: the dome.
+Dibujo DibujoOvni(int dano, bool cargando);
+std::array<Color, 4> PaletaOvni(int cuadro, DomoOvni domo);
+
+// The mothership, radius 196 about (0, 0): hull, 12 bays (full: a UFO docked in each). Slots
+// 0..3 as the UFO's; 4..6 its rim lights' groups; 7 the engines; 8 the beam's core; 9 the bays'
+// beacons. Bay k lies at BahiaNodriza(k), clockwise from the top.
+Dibujo DibujoNodriza(bool bahiasLlenas);
+std::array<Color, 10> PaletaNodriza(int cuadro);
 Punto BahiaNodriza(int k);

@@ -109,9 +109,11 @@ void PintaOvnitos(Superficie& s, int cuadros, bool spectrum) {
 void PintaHojaNodriza(Superficie& s, bool llenas) {
     Colocacion c;
     c.centro = {200, 200};
-    c.muestras = 3;
+    c.muestras = 2;  // plenty at this size, and the sheet is big
+    const Dibujo d = DibujoNodriza(llenas);
+    const Muestreo m = MuestreaEnParalelo(d, 400, 400, c);
     for (int cuadro = 0; cuadro < 3; cuadro++) {
-        Cobertura cob = Rasteriza(DibujoNodriza(llenas, cuadro), 400, 400, c);
+        Cobertura cob = Colorea(m, d, PaletaNodriza(cuadro));
         PonImagen(s, 401 * cuadro, 0, cob);
         PonMascara(s, 401 * cuadro, 401, cob);
         PonSombra(s, 401 * cuadro, 802, cob);

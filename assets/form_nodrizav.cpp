@@ -21,7 +21,7 @@ TipoFormNodrizaV& FormNodrizaV() {
         Colocacion c;
         c.centro = {25, 25};
         c.escalaX = c.escalaY = 50.0f / 400;
-        Cobertura cob = Rasteriza(DibujoNodriza(false, 0), 50, 50, c);
+        Cobertura cob = Rasteriza(DibujoNodriza(false), 50, 50, c, PaletaNodriza(0));
         PonImagen(f->NodricitaN, 0, 0, cob);
         PonMascara(f->NodricitaM, 0, 0, cob);
     });

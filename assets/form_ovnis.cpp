@@ -17,18 +17,19 @@ std::once_flag pintado;
 void PintaTiraOvni(Superficie& s) {
     const DomoOvni domos[3] = {DomoOvni::Azul, DomoOvni::Amarillo, DomoOvni::Rojo};
     const Colocacion col = ColocaRumbo(64, 64, 0, 0);
-    EnParalelo(5, [&](int dano) {
-        Cobertura silueta = Rasteriza(DibujoOvni(dano, 0, DomoOvni::Libre), 64, 64, col);
-        for (int fila : {dano, dano + 5}) {
-            for (int cuadro = 0; cuadro < 3; cuadro++) {
-                DomoOvni domo = fila < 5 ? DomoOvni::Libre : domos[cuadro];
-                Cobertura c = Rasteriza(DibujoOvni(dano, cuadro, domo), 64, 64, col);
-                c.Recorta(silueta);
-                PonImagen(s, 65 * cuadro, 65 * fila, c);
-            }
-            PonMascara(s, 195, 65 * fila, silueta);
-            PonSombra(s, 260, 65 * fila, silueta);
+    EnParalelo(10, [&](int fila) {
+        const int dano = fila % 5;
+        const Dibujo libre = DibujoOvni(dano, false), d = DibujoOvni(dano, fila >= 5);
+        const Cobertura silueta = Rasteriza(libre, 64, 64, col, PaletaOvni(0, DomoOvni::Libre));
+        const Muestreo m = Muestrea(d, 64, 64, col);
+        for (int cuadro = 0; cuadro < 3; cuadro++) {
+            Cobertura c = Colorea(m, d, PaletaOvni(cuadro, fila < 5 ? DomoOvni::Libre : domos[cuadro]));
+            c.Recorta(silueta);
+            PonImagen(s, 65 * cuadro, 65 * fila, c);
         }
+        // The game reads rows 0..4 only; the carrying rows repeat them.
+        PonMascara(s, 195, 65 * fila, silueta);
+        PonSombra(s, 260, 65 * fila, silueta);
     });
     Rejilla(s, 65, 65);
 }

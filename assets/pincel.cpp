@@ -185,6 +185,19 @@ Color Complemento(Color c) { return c ^ 0xFFFFFFu; }
 
 Color NoBlanco(Color c) { return c == Blanco ? RGB(254, 254, 254) : c; }
 
+Color CercanoSpectrum(Color c) {
+    Color mejor = Negro;
+    int64_t menor = INT64_MAX;
+    for (int brillo : {215, 255})
+        for (int tinta = 0; tinta < 8; tinta++) {
+            Color p = RGB(tinta & 2 ? brillo : 0, tinta & 4 ? brillo : 0, tinta & 1 ? brillo : 0);
+            int64_t dr = Rojo(c) - Rojo(p), dg = Verde(c) - Verde(p), db = Azul(c) - Azul(p);
+            int64_t d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
+            if (d < menor) { menor = d; mejor = p; }
+        }
+    return mejor;
+}
+
 // ---------------------------------------------------------------- drawings
 
 Figura& Dibujo::Poligono(std::vector<Punto> p, Color c) {
@@ -348,40 +361,55 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
     c.ancho = m.ancho; c.alto = m.alto; c.total = nn;
     c.cuenta.assign(size_t(m.ancho) * m.alto, 0);
     c.color.assign(c.cuenta.size(), Blanco);
-    for (size_t p = 0; p < c.cuenta.size(); p++) {
-        int n = 0;
-        float r = 0, g = 0, b = 0;
-        for (int k = 0; k < nn; k++) {
-            int f = m.figura[p * nn + k];
-            if (f < 0) continue;
-            const Figura& fig = d.figuras[size_t(f)];
-            Color base = fig.ranura >= 0 && size_t(fig.ranura) < paleta.size() ? paleta[fig.ranura] : fig.color;
-            SumaIluminada(base, conLuz ? m.luz[p * nn + k] : 1.0f, r, g, b);
-            n++;
+    std::vector<Color> base(d.figuras.size());
+    for (size_t i = 0; i < base.size(); i++) {
+        const Figura& fig = d.figuras[i];
+        base[i] = fig.ranura >= 0 && size_t(fig.ranura) < paleta.size() ? paleta[size_t(fig.ranura)] : fig.color;
+    }
+    auto filas = [&](int y0, int y1) {
+        for (size_t p = size_t(y0) * m.ancho; p < size_t(y1) * m.ancho; p++) {
+            int n = 0;
+            float r = 0, g = 0, b = 0;
+            for (int k = 0; k < nn; k++) {
+                int f = m.figura[p * nn + k];
+                if (f < 0) continue;
+                SumaIluminada(base[size_t(f)], conLuz ? m.luz[p * nn + k] : 1.0f, r, g, b);
+                n++;
+            }
+            c.cuenta[p] = uint8_t(n);
+            if (n) c.color[p] = RGB(Canal(r / n), Canal(g / n), Canal(b / n));
         }
-        c.cuenta[p] = uint8_t(n);
-        if (n) c.color[p] = RGB(Canal(r / n), Canal(g / n), Canal(b / n));
+    };
+    if (int64_t(m.ancho) * m.alto < 60000) {
+        filas(0, m.alto);
+    } else {
+        constexpr int Banda = 32;
+        EnParalelo((m.alto + Banda - 1) / Banda, [&](int i) { filas(i * Banda, std::min(m.alto, (i + 1) * Banda)); });
     }
     return c;
 }
 
-Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c, std::span<const Color> paleta) {
+Muestreo MuestreaEnParalelo(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
     constexpr int Banda = 24;
-    if (int64_t(ancho) * alto < 60000) return Colorea(Muestrea(d, ancho, alto, c), d, paleta);
-    // A big picture: bands of rows on several threads, then put together.
-    Cobertura total;
-    total.ancho = ancho; total.alto = alto; total.total = c.muestras * c.muestras;
-    total.cuenta.assign(size_t(ancho) * alto, 0);
-    total.color.assign(total.cuenta.size(), Blanco);
+    Muestreo total;
+    total.ancho = ancho; total.alto = alto; total.muestras = c.muestras;
+    const size_t porFila = size_t(ancho) * c.muestras * c.muestras;
+    total.figura.resize(porFila * alto);
+    total.luz.resize(total.figura.size());
     EnParalelo((alto + Banda - 1) / Banda, [&](int b) {
         int y0 = b * Banda, h = std::min(Banda, alto - y0);
         Colocacion cb = c;
         cb.centro.y -= float(y0);
-        Cobertura parte = Colorea(Muestrea(d, ancho, h, cb), d, paleta);
-        std::copy(parte.cuenta.begin(), parte.cuenta.end(), total.cuenta.begin() + std::ptrdiff_t(y0) * ancho);
-        std::copy(parte.color.begin(), parte.color.end(), total.color.begin() + std::ptrdiff_t(y0) * ancho);
+        Muestreo parte = Muestrea(d, ancho, h, cb);
+        std::copy(parte.figura.begin(), parte.figura.end(), total.figura.begin() + std::ptrdiff_t(porFila * y0));
+        std::copy(parte.luz.begin(), parte.luz.end(), total.luz.begin() + std::ptrdiff_t(porFila * y0));
     });
     return total;
+}
+
+Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c, std::span<const Color> paleta) {
+    if (int64_t(ancho) * alto < 60000) return Colorea(Muestrea(d, ancho, alto, c), d, paleta);
+    return Colorea(MuestreaEnParalelo(d, ancho, alto, c), d, paleta);
 }
 
 Colocacion ColocaRumbo(int ancho, int alto, int k, float paso, float escala) {
@@ -408,7 +436,37 @@ void Cobertura::Superpone(const Cobertura& encima) {
             }
 }
 
+Cobertura Cobertura::Amplia(int k) const {
+    Cobertura a;
+    a.ancho = ancho * k; a.alto = alto * k; a.total = total;
+    a.cuenta.resize(size_t(a.ancho) * a.alto);
+    a.color.resize(a.cuenta.size());
+    for (int y = 0; y < a.alto; y++)
+        for (int x = 0; x < a.ancho; x++) {
+            size_t o = size_t(y / k) * ancho + x / k, d = size_t(y) * a.ancho + x;
+            a.cuenta[d] = cuenta[o];
+            a.color[d] = color[o];
+        }
+    return a;
+}
+
 // ---------------------------------------------------------------- cells
+
+void GiraCuartos(const Superficie& src, Superficie& dst, int cuartos) {
+    cuartos &= 3;
+    const int w = src.Ancho, h = src.Alto;
+    if (cuartos % 2) dst.Crea(h, w); else dst.Crea(w, h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            Color c = src.Pixel(x, y);
+            switch (cuartos) {
+            case 0: dst.PonPixel(x, y, c); break;
+            case 1: dst.PonPixel(h - 1 - y, x, c); break;
+            case 2: dst.PonPixel(w - 1 - x, h - 1 - y, c); break;
+            default: dst.PonPixel(y, w - 1 - x, c); break;
+            }
+        }
+}
 
 void PonImagen(Superficie& s, int x0, int y0, const Cobertura& c) {
     for (int y = 0; y < c.alto; y++) {

@@ -27,6 +27,10 @@ Color Complemento(Color c);
 // Never pure white: inside a silhouette white would read as a hole in the tests and on paper.
 Color NoBlanco(Color c);
 
+// The nearest of the 15 colours of the retro look: black, and blue, red, magenta, green, cyan,
+// yellow and white at 215 and at 255.
+Color CercanoSpectrum(Color c);
+
 // The one light of the whole game, from the upper right (shadows fall to the lower left, as
 // the game offsets them at (-60, +80)). Unit vector towards the light; y grows downwards.
 constexpr float LuzX = 0.45f, LuzY = -0.60f, LuzZ = 0.66f;
@@ -107,13 +111,17 @@ struct Cobertura {
     void Recorta(const Cobertura& otra);
     // Adds `encima` over this one: its covered pixels replace these.
     void Superpone(const Cobertura& encima);
+    // Each pixel becomes a factor x factor block (the chunky retro look).
+    Cobertura Amplia(int factor) const;
 };
 
 Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c);
+// The same in bands of rows on several threads, for big pictures.
+Muestreo MuestreaEnParalelo(const Dibujo& d, int ancho, int alto, const Colocacion& c);
 // Colours a sampling; figures with a `ranura` take paleta[ranura]. Without light every figure
 // keeps its flat colour (the Spectrum look).
 Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta = {}, bool conLuz = true);
-// Muestrea then Colorea.
+// Muestrea then Colorea (in bands on several threads for big pictures).
 Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c,
                     std::span<const Color> paleta = {});
 // The placement of a heading: turned k x paso degrees clockwise about the cell's centre.
@@ -133,6 +141,9 @@ void PonSombra(Superficie& s, int x, int y, const Cobertura& c);
 // Each pixel of a w x h block from a function of its cell coordinates.
 void PintaPorPixel(Superficie& s, int x, int y, int ancho, int alto,
                    const std::function<Color(int, int)>& f);
+// A copy of the picture turned clockwise by quarter turns (1: 90, 2: 180, 3: 270), pixel for
+// pixel; `dst` takes the turned size.
+void GiraCuartos(const Superficie& src, Superficie& dst, int cuartos);
 // Pure white over a block.
 void Blanquea(Superficie& s, int x, int y, int ancho, int alto);
 

@@ -127,6 +127,48 @@ inline double RumboSilueta(const Superficie& s, Rect r, double* largo = nullptr)
     return a < 0 ? a + 360 : a;
 }
 
+// The direction of the silhouette's long axis, degrees clockwise from up, folded into [0, 180):
+// for elongated shapes whose two ends cannot be told apart by the centroid.
+inline double EjeSilueta(const Superficie& s, Rect r) {
+    Silueta m = MideSilueta(s, r);
+    double a = 0, b = 0, c = 0;
+    for (int y = 0; y < r.alto; y++)
+        for (int x = 0; x < r.ancho; x++)
+            if (s.Pixel(r.x + x, r.y + y) != RGB(255, 255, 255)) {
+                double dx = x + 0.5 - m.cx, dy = y + 0.5 - m.cy;
+                a += dx * dx; b += dy * dy; c += dx * dy;
+            }
+    double t = 0.5 * std::atan2(2 * c, a - b);  // from the x axis, y downwards
+    double g = std::atan2(std::cos(t), -std::sin(t)) * 180.0 / 3.14159265358979;
+    g = std::fmod(g, 180.0);
+    return g < 0 ? g + 180 : g;
+}
+
+// For shapes too small or too even for a centroid: the number of steps (of 360 / pasos degrees,
+// clockwise) by which the reference cell's silhouette, turned about its centre, best matches
+// the cell's.
+inline int RumboPorGiro(const Superficie& s, Rect ref, Rect celda, int pasos = 32) {
+    int mejor = 0;
+    long long mejorCuenta = -1;
+    for (int j = 0; j < pasos; j++) {
+        double a = j * 2 * 3.14159265358979 / pasos, c = std::cos(a), sn = std::sin(a);
+        long long cuenta = 0;
+        for (int y = 0; y < celda.alto; y++)
+            for (int x = 0; x < celda.ancho; x++) {
+                // The pixel of the reference that lands here when turned by a.
+                double px = x + 0.5 - celda.ancho / 2.0, py = y + 0.5 - celda.alto / 2.0;
+                double rx = px * c + py * sn + ref.ancho / 2.0, ry = -px * sn + py * c + ref.alto / 2.0;
+                int ix = int(std::floor(rx)), iy = int(std::floor(ry));
+                bool enRef = ix >= 0 && iy >= 0 && ix < ref.ancho && iy < ref.alto &&
+                             s.Pixel(ref.x + ix, ref.y + iy) != RGB(255, 255, 255);
+                bool enCelda = s.Pixel(celda.x + x, celda.y + y) != RGB(255, 255, 255);
+                cuenta += enRef == enCelda;
+            }
+        if (cuenta > mejorCuenta) { mejorCuenta = cuenta; mejor = j; }
+    }
+    return mejor;
+}
+
 // a - b folded into (-180, 180].
 inline double DiferenciaAngulo(double a, double b) {
     double d = std::fmod(a - b, 360.0);

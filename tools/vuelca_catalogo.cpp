@@ -2,6 +2,7 @@
 // few scenes that put the sprites on a town-like ground the way the game draws them (shadow
 // with AND at its offset, mask with MERGEPAINT, image with AND), to review fringes and halos.
 //   vuelca_catalogo [folder] [--sin-mapa]
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,41 +33,12 @@ void GuardaVehiculos(const Superficie (&v)[9], const std::string& nombre) {
 
 // ---------------------------------------------------------------- composing as the game does
 
-Color Combina(Color d, Color s, Rop rop) {
-    switch (rop) {
-    case Rop::SRCCOPY: return s;
-    case Rop::SRCAND: return d & s;
-    case Rop::MERGEPAINT: return (d | ~s) & 0xFFFFFFu;
-    }
-    return d;
-}
-
-void Copia(Superficie& d, int x, int y, int w, int h, const Superficie& s, int sx, int sy, Rop rop) {
-    for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++) {
-            int dx = x + i, dy = y + j, ox = sx + i, oy = sy + j;
-            if (dx < 0 || dy < 0 || dx >= d.Ancho || dy >= d.Alto) continue;
-            if (ox < 0 || oy < 0 || ox >= s.Ancho || oy >= s.Alto) continue;
-            d.PonPixel(dx, dy, Combina(d.Pixel(dx, dy), s.Pixel(ox, oy), rop));
-        }
-}
-
-void Estira(Superficie& d, int x, int y, int w, int h, const Superficie& s, int sx, int sy, int sw, int sh, Rop rop) {
-    for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++) {
-            int dx = x + i, dy = y + j, ox = sx + i * sw / w, oy = sy + j * sh / h;
-            if (dx < 0 || dy < 0 || dx >= d.Ancho || dy >= d.Alto) continue;
-            if (ox < 0 || oy < 0 || ox >= s.Ancho || oy >= s.Alto) continue;
-            d.PonPixel(dx, dy, Combina(d.Pixel(dx, dy), s.Pixel(ox, oy), rop));
-        }
-}
-
 // A sprite in the game's passes: shadow (if any) at its offset, then mask, then image.
 void Sprite(Superficie& d, int x, int y, int w, int h, const Superficie& s, int ix, int iy, int mx, int my,
             int sombraX = -1, int sombraY = -1, int ox = -60, int oy = 80) {
-    if (sombraX >= 0) Copia(d, x + ox, y + oy, w, h, s, sombraX, sombraY, Rop::SRCAND);
-    Copia(d, x, y, w, h, s, mx, my, Rop::MERGEPAINT);
-    Copia(d, x, y, w, h, s, ix, iy, Rop::SRCAND);
+    if (sombraX >= 0) BitBlt(d, x + ox, y + oy, w, h, s, sombraX, sombraY, Rop::SRCAND);
+    BitBlt(d, x, y, w, h, s, mx, my, Rop::MERGEPAINT);
+    BitBlt(d, x, y, w, h, s, ix, iy, Rop::SRCAND);
 }
 
 // Ground to compose on: a piece of the town picture when it has been painted, else a
@@ -77,7 +49,7 @@ Superficie Suelo(int w, int h, int desdeX, int desdeY, bool spectrum = false) {
     bool pintado = mapa.Ancho >= desdeX + w && mapa.Alto >= desdeY + h &&
                    mapa.Pixel(desdeX + w / 2, desdeY + h / 2) != Blanco;
     if (pintado) {
-        Copia(s, 0, 0, w, h, mapa, desdeX, desdeY, Rop::SRCCOPY);
+        BitBlt(s, 0, 0, w, h, mapa, desdeX, desdeY, Rop::SRCCOPY);
         return s;
     }
     PintaPorPixel(s, 0, 0, w, h, [&](int x, int y) -> Color {
@@ -104,9 +76,9 @@ void EscenaNaves() {
         int32_t fx, fy;
         DesplazamientoChorro(k, c, fx, fy);
         int f = k % 3;
-        Copia(d, x + fx, y + fy, 35, 35, n.tirachorro, 36 * k, 108 + 36 * f, Rop::MERGEPAINT);
-        Copia(d, x + fx, y + fy, 35, 35, n.tirachorro, 36 * k, 36 * f, Rop::SRCAND);
-        Copia(d, x + fx - 60, y + fy + 80, 35, 35, n.tirachorro, 36 * k, 216 + 36 * f, Rop::SRCAND);
+        BitBlt(d, x + fx, y + fy, 35, 35, n.tirachorro, 36 * k, 108 + 36 * f, Rop::MERGEPAINT);
+        BitBlt(d, x + fx, y + fy, 35, 35, n.tirachorro, 36 * k, 36 * f, Rop::SRCAND);
+        BitBlt(d, x + fx - 60, y + fy + 80, 35, 35, n.tirachorro, 36 * k, 216 + 36 * f, Rop::SRCAND);
         Sprite(d, x, y, 64, 64, n.TiraNave, 65 * k, 65 * (k % 4), 65 * k, 260, 65 * k, 325);
     }
     Guarda(d, "escena_naves");
@@ -121,21 +93,21 @@ void EscenaArmas() {
     // UFOs: damage 0..4, free then carrying, shadow at altitude 70.
     for (int r = 0; r < 10; r++) {
         int x = 80 + 100 * r, y = 170, cuadro = r % 3, dano = r % 5;
-        Copia(d, x - 70, y + 70, 64, 64, o.TiraOvni, 260, 65 * dano, Rop::SRCAND);
-        Copia(d, x, y, 64, 64, o.TiraOvni, 195, 65 * dano, Rop::MERGEPAINT);
-        Copia(d, x, y, 64, 64, o.TiraOvni, 65 * cuadro, 65 * r, Rop::SRCAND);
+        BitBlt(d, x - 70, y + 70, 64, 64, o.TiraOvni, 260, 65 * dano, Rop::SRCAND);
+        BitBlt(d, x, y, 64, 64, o.TiraOvni, 195, 65 * dano, Rop::MERGEPAINT);
+        BitBlt(d, x, y, 64, 64, o.TiraOvni, 65 * cuadro, 65 * r, Rop::SRCAND);
     }
     // Explosion frames stretched to 128.
     for (int f = 0; f < 9; f++) {
         int x = 10 + 120 * f, y = 340;
-        Estira(d, x, y, 128, 128, n.TiraExplosion, 64 * f, 65, 64, 64, Rop::MERGEPAINT);
-        Estira(d, x, y, 128, 128, n.TiraExplosion, 64 * f, 1, 64, 64, Rop::SRCAND);
+        StretchBlt(d, x, y, 128, 128, n.TiraExplosion, 64 * f, 65, 64, 64, Rop::MERGEPAINT);
+        StretchBlt(d, x, y, 128, 128, n.TiraExplosion, 64 * f, 1, 64, 64, Rop::SRCAND);
     }
     // The craft with its effects: hull-hit flash, shield glow, hit flash, border spark.
     for (int i = 0; i < 4; i++) {
         int x = 100 + 250 * i, y = 580;
-        if (i == 1) Copia(d, x - 28, y - 28, 120, 120, n.escudobola, 0, 0, Rop::MERGEPAINT);
-        if (i == 2) Copia(d, x - 28, y - 28, 120, 120, n.escudobola, 121, 0, Rop::MERGEPAINT);
+        if (i == 1) BitBlt(d, x - 28, y - 28, 120, 120, n.escudobola, 0, 0, Rop::MERGEPAINT);
+        if (i == 2) BitBlt(d, x - 28, y - 28, 120, 120, n.escudobola, 121, 0, Rop::MERGEPAINT);
         Sprite(d, x, y, 64, 64, n.TiraNave, 0, 0, 0, 260, 0, 325);
         if (i == 0) Sprite(d, x - 32, y - 32, 140, 140, n.ImpactoVerde, 0, 0, 0, 141);
         if (i == 3) {
@@ -157,21 +129,20 @@ void EscenaNodrizas() {
     Sprite(d, 100, 60, 400, 400, v, 0, 0, 0, 401, 0, 802);
     Sprite(d, 700, 60, 400, 400, l, 401, 0, 401, 401, 401, 802);
     // The panel icon: frame 0 stretched to 192.
-    Estira(d, 150, 600, 192, 192, v, 0, 401, 400, 400, Rop::MERGEPAINT);
-    Estira(d, 150, 600, 192, 192, v, 0, 0, 400, 400, Rop::SRCAND);
-    Sprite(d, 450, 650, 50, 50, FormNodrizaV().NodricitaN, 0, 0, 0, 0);
-    Copia(d, 550, 650, 50, 50, FormNodrizaV().NodricitaM, 0, 0, Rop::MERGEPAINT);
-    Copia(d, 550, 650, 50, 50, FormNodrizaV().NodricitaN, 0, 0, Rop::SRCAND);
+    StretchBlt(d, 150, 600, 192, 192, v, 0, 401, 400, 400, Rop::MERGEPAINT);
+    StretchBlt(d, 150, 600, 192, 192, v, 0, 0, 400, 400, Rop::SRCAND);
+    BitBlt(d, 550, 650, 50, 50, FormNodrizaV().NodricitaM, 0, 0, Rop::MERGEPAINT);
+    BitBlt(d, 550, 650, 50, 50, FormNodrizaV().NodricitaN, 0, 0, Rop::SRCAND);
     Guarda(d, "escena_nodrizas");
 }
 
 void EscenaNubes() {
     const TipoFormNubes& n = FormNubes();
     Superficie d = Suelo(1400, 1000, 3000, 3000);
-    Copia(d, 0, 0, 629, 356, n.Nube1, 0, 0, Rop::MERGEPAINT);
-    Copia(d, 700, 0, 495, 340, n.Nube2, 0, 0, Rop::MERGEPAINT);
-    Copia(d, 0, 450, 708, 462, n.Nube3, 0, 0, Rop::MERGEPAINT);
-    Copia(d, 750, 450, 629, 356, n.Nube1, 0, 0, Rop::SRCAND);
+    BitBlt(d, 0, 0, 629, 356, n.Nube1, 0, 0, Rop::MERGEPAINT);
+    BitBlt(d, 700, 0, 495, 340, n.Nube2, 0, 0, Rop::MERGEPAINT);
+    BitBlt(d, 0, 450, 708, 462, n.Nube3, 0, 0, Rop::MERGEPAINT);
+    BitBlt(d, 750, 450, 629, 356, n.Nube1, 0, 0, Rop::SRCAND);
     Guarda(d, "escena_nubes");
 }
 
@@ -181,15 +152,15 @@ void EscenaAscenso() {
     Sprite(d, 20, 20, 64, 64, n.TiraNave, 65 * 16, 0, 65 * 16, 260);
     for (int k = 0; k <= 10; k++) {
         int x = 100 + 90 * k - k, y = 20;
-        Estira(d, x, y, 84, 65, n.NaveFrente, 85, 66 * k, 84, 65, Rop::MERGEPAINT);
-        Estira(d, x, y, 84, 65, n.NaveFrente, 0, 66 * k, 84, 65, Rop::SRCAND);
+        StretchBlt(d, x, y, 84, 65, n.NaveFrente, 85, 66 * k, 84, 65, Rop::MERGEPAINT);
+        StretchBlt(d, x, y, 84, 65, n.NaveFrente, 0, 66 * k, 84, 65, Rop::SRCAND);
     }
-    Estira(d, 1000 - 1, 40, 84, 20, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
-    Estira(d, 1000 - 1, 40, 84, 20, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
-    Estira(d, 30, 150, 488, 121, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
-    Estira(d, 30, 150, 488, 121, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
-    Estira(d, 30, 300, 1040, 260, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
-    Estira(d, 30, 300, 1040, 260, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
+    StretchBlt(d, 1000 - 1, 40, 84, 20, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
+    StretchBlt(d, 1000 - 1, 40, 84, 20, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
+    StretchBlt(d, 30, 150, 488, 121, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
+    StretchBlt(d, 30, 150, 488, 121, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
+    StretchBlt(d, 30, 300, 1040, 260, n.NaveGrande, 0, 215, 1024, 214, Rop::MERGEPAINT);
+    StretchBlt(d, 30, 300, 1040, 260, n.NaveGrande, 0, 0, 1024, 214, Rop::SRCAND);
     Guarda(d, "escena_ascenso");
 }
 
@@ -199,23 +170,23 @@ void EscenaMinimapa() {
     PintaMapita(d);
     if (d.Pixel(200, 200) == Blanco) {
         Superficie s = Suelo(400, 400, 0, 0);
-        Copia(d, 0, 0, 400, 400, s, 0, 0, Rop::SRCCOPY);
+        BitBlt(d, 0, 0, 400, 400, s, 0, 0, Rop::SRCCOPY);
     }
     for (int k = 0; k < 8; k++) {
         int mx = 20 + 45 * k, my = 30;
-        Copia(d, mx, my, 16, 16, n.TiraNavita, 16 * 4 * k, 16, Rop::MERGEPAINT);
-        Copia(d, mx, my, 16, 16, n.TiraNavita, 16 * 4 * k, 0, Rop::SRCAND);
-        Copia(d, mx - 10, my - 10, 37, 37, n.Aro, 39, 1, Rop::MERGEPAINT);
-        Copia(d, mx - 10, my - 10, 37, 37, n.Aro, 1, 1, Rop::SRCAND);
+        BitBlt(d, mx, my, 16, 16, n.TiraNavita, 16 * 4 * k, 16, Rop::MERGEPAINT);
+        BitBlt(d, mx, my, 16, 16, n.TiraNavita, 16 * 4 * k, 0, Rop::SRCAND);
+        BitBlt(d, mx - 10, my - 10, 37, 37, n.Aro, 39, 1, Rop::MERGEPAINT);
+        BitBlt(d, mx - 10, my - 10, 37, 37, n.Aro, 1, 1, Rop::SRCAND);
     }
     const TipoFormOvnis& o = FormOvnis();
     for (int i = 0; i < 6; i++) {
         int x = 30 + 40 * i, y = 120;
-        Copia(d, x, y, 16, 16, o.TiraOvnitos, 51, 0, Rop::MERGEPAINT);
-        Copia(d, x, y, 16, 16, o.TiraOvnitos, 17 * (i % 3), 17 * (i / 3), Rop::SRCAND);
+        BitBlt(d, x, y, 16, 16, o.TiraOvnitos, 51, 0, Rop::MERGEPAINT);
+        BitBlt(d, x, y, 16, 16, o.TiraOvnitos, 17 * (i % 3), 17 * (i / 3), Rop::SRCAND);
     }
-    Copia(d, 100, 200, 50, 50, FormNodrizaV().NodricitaM, 0, 0, Rop::MERGEPAINT);
-    Copia(d, 100, 200, 50, 50, FormNodrizaV().NodricitaN, 0, 0, Rop::SRCAND);
+    BitBlt(d, 100, 200, 50, 50, FormNodrizaV().NodricitaM, 0, 0, Rop::MERGEPAINT);
+    BitBlt(d, 100, 200, 50, 50, FormNodrizaV().NodricitaN, 0, 0, Rop::SRCAND);
     Guarda(d, "escena_minimapa");
 }
 
@@ -224,39 +195,39 @@ void EscenaSpectrum() {
     Superficie d = Suelo(1100, 1000, 1600, 1600, true);
     for (int k = 0; k < 8; k++) {
         int x = 80 + 128 * k, y = 10, h = 4 * k;
-        Copia(d, x - 60, y + 80, 64, 64, e.TiraNave, 65 * h, 260, Rop::SRCAND);
-        Copia(d, x, y, 64, 64, e.TiraNave, 65 * h, 260, Rop::MERGEPAINT);
-        Copia(d, x, y, 64, 64, e.TiraNave, 65 * h, 65 * (k % 4), Rop::SRCAND);
+        BitBlt(d, x - 60, y + 80, 64, 64, e.TiraNave, 65 * h, 260, Rop::SRCAND);
+        BitBlt(d, x, y, 64, 64, e.TiraNave, 65 * h, 260, Rop::MERGEPAINT);
+        BitBlt(d, x, y, 64, 64, e.TiraNave, 65 * h, 65 * (k % 4), Rop::SRCAND);
     }
     for (int r = 0; r < 10; r++) {
         int x = 80 + 100 * r, y = 190, cuadro = r % 4, dano = r % 5;
-        Copia(d, x - 40, y + 40, 64, 64, e.TiraOvni, 260 + 65 * cuadro, 65 * dano, Rop::SRCAND);
-        Copia(d, x, y, 64, 64, e.TiraOvni, 260 + 65 * cuadro, 65 * dano, Rop::MERGEPAINT);
-        Copia(d, x, y, 64, 64, e.TiraOvni, 65 * cuadro, 65 * r, Rop::SRCAND);
+        BitBlt(d, x - 40, y + 40, 64, 64, e.TiraOvni, 260 + 65 * cuadro, 65 * dano, Rop::SRCAND);
+        BitBlt(d, x, y, 64, 64, e.TiraOvni, 260 + 65 * cuadro, 65 * dano, Rop::MERGEPAINT);
+        BitBlt(d, x, y, 64, 64, e.TiraOvni, 65 * cuadro, 65 * r, Rop::SRCAND);
     }
-    Copia(d, 100 - 60, 330 + 80, 400, 400, e.Nave, 0, 401, Rop::SRCAND);
-    Copia(d, 100, 330, 400, 400, e.Nave, 0, 401, Rop::MERGEPAINT);
-    Copia(d, 100, 330, 400, 400, e.Nave, 0, 0, Rop::SRCAND);
+    BitBlt(d, 100 - 60, 330 + 80, 400, 400, e.Nave, 0, 401, Rop::SRCAND);
+    BitBlt(d, 100, 330, 400, 400, e.Nave, 0, 401, Rop::MERGEPAINT);
+    BitBlt(d, 100, 330, 400, 400, e.Nave, 0, 0, Rop::SRCAND);
     for (int i = 0; i < 16; i++) {
         int x = 600 + 30 * (i % 8), y = 360 + 30 * (i / 8);
-        Copia(d, x, y, 24, 24, e.TiragenteM, 25 * i, 25 * (i % 4), Rop::MERGEPAINT);
-        Copia(d, x, y, 24, 24, e.TiraGenteP, 25 * i, 25 * (i % 4), Rop::SRCAND);
+        BitBlt(d, x, y, 24, 24, e.TiragenteM, 25 * i, 25 * (i % 4), Rop::MERGEPAINT);
+        BitBlt(d, x, y, 24, 24, e.TiraGenteP, 25 * i, 25 * (i % 4), Rop::SRCAND);
     }
     for (int i = 0; i < 4; i++) {
         int x = 600 + 60 * i, y = 450;
-        Copia(d, x, y, 48, 48, e.GenteCayendo, 196 * i, 49, Rop::MERGEPAINT);
-        Copia(d, x, y, 48, 48, e.GenteCayendo, 196 * i, 0, Rop::SRCAND);
+        BitBlt(d, x, y, 48, 48, e.GenteCayendo, 196 * i, 49, Rop::MERGEPAINT);
+        BitBlt(d, x, y, 48, 48, e.GenteCayendo, 196 * i, 0, Rop::SRCAND);
     }
     for (int m = 0; m < 9; m++) {
-        Copia(d, 560 + 40 * m, 540, e.VehiculoN[m].Ancho, e.VehiculoN[m].Alto, e.VehiculoN[m], 0, 0, Rop::SRCCOPY);
-        Copia(d, 560 + 40 * m, 660, e.VehiculoS[m].Ancho, e.VehiculoS[m].Alto, e.VehiculoS[m], 0, 0, Rop::SRCCOPY);
-        Copia(d, 560 + 100 * (m % 5), 780 + 40 * (m / 5), e.VehiculoE[m].Ancho, e.VehiculoE[m].Alto, e.VehiculoE[m], 0, 0, Rop::SRCCOPY);
-        Copia(d, 560 + 100 * (m % 5), 870 + 40 * (m / 5), e.VehiculoO[m].Ancho, e.VehiculoO[m].Alto, e.VehiculoO[m], 0, 0, Rop::SRCCOPY);
+        BitBlt(d, 560 + 40 * m, 540, e.VehiculoN[m].Ancho, e.VehiculoN[m].Alto, e.VehiculoN[m], 0, 0, Rop::SRCCOPY);
+        BitBlt(d, 560 + 40 * m, 660, e.VehiculoS[m].Ancho, e.VehiculoS[m].Alto, e.VehiculoS[m], 0, 0, Rop::SRCCOPY);
+        BitBlt(d, 560 + 100 * (m % 5), 780 + 40 * (m / 5), e.VehiculoE[m].Ancho, e.VehiculoE[m].Alto, e.VehiculoE[m], 0, 0, Rop::SRCCOPY);
+        BitBlt(d, 560 + 100 * (m % 5), 870 + 40 * (m / 5), e.VehiculoO[m].Ancho, e.VehiculoO[m].Alto, e.VehiculoO[m], 0, 0, Rop::SRCCOPY);
     }
-    for (int f = 0; f < 3; f++) Copia(d, 100 + 70 * f, 850, 64, 64, e.Pincho, 65 * f, 0, Rop::SRCCOPY);
+    for (int f = 0; f < 3; f++) BitBlt(d, 100 + 70 * f, 850, 64, 64, e.Pincho, 65 * f, 0, Rop::SRCCOPY);
     for (int i = 0; i < 8; i++) {
-        Copia(d, 350 + 20 * i, 870, 16, 16, e.TiraOvnitos, 68, 0, Rop::MERGEPAINT);
-        Copia(d, 350 + 20 * i, 870, 16, 16, e.TiraOvnitos, 17 * (i % 4), 17 * (i / 4), Rop::SRCAND);
+        BitBlt(d, 350 + 20 * i, 870, 16, 16, e.TiraOvnitos, 68, 0, Rop::MERGEPAINT);
+        BitBlt(d, 350 + 20 * i, 870, 16, 16, e.TiraOvnitos, 17 * (i % 4), 17 * (i / 4), Rop::SRCAND);
     }
     Guarda(d, "escena_spectrum");
 }
@@ -277,7 +248,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vuelca_catalogo: cannot create folder %s: %s\n", Carpeta.c_str(), e.message().c_str());
         return 1;
     }
+    auto t0 = std::chrono::steady_clock::now();
     PintaCatalogo();
+    std::printf("catalogue painted in %.0f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 
     const TipoFormSprites& s = FormSprites();
     Guarda(s.DronInicio, "FormSprites.DronInicio"); Guarda(s.Dronito, "FormSprites.Dronito");
