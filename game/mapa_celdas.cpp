@@ -1,40 +1,165 @@
-// The cell map: a first reader, enough for start-up; the town's reader and analysis replace it.
+// The cell map: the reader with its checks, the three analyses and the cell grid view.
 #include "game/mapa_celdas.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 #include "game/estado.h"
+#include "game/redondeo.h"
+
+namespace {
+
+constexpr int Lado = 160;  // the only size the game plays: last indexes 159 and 159
+constexpr int MaxCruces = 127;
+
+// The last index of each axis, kept inside MapaCeldas even when no map was read.
+int Ultima(int16_t m) { return m < 0 ? 0 : (m > Lado - 1 ? Lado - 1 : m); }
+
+uint8_t Clase(uint8_t codigo) {
+    switch (codigo) {
+    case 8: case 10: case 11: case 12: case 14: case 16: case 17: case 18: case 19: case 21:
+    case 52: case 54: case 197: case 198: case 199: case 200: case 201:
+        return ClaseAcera;
+    case 7: case 9: case 13: case 15: case 230: case 231: case 232: case 233:
+        return ClaseEsquina;
+    case 5: case 6:
+        return ClaseCebra;
+    }
+    return ClaseVacia;
+}
+
+void Anota(int x, int y, char16_t d) {
+    // Only the first 40 are kept: the table has no room for more, and the count tells.
+    if (NumEntradas < 40) Entradas[NumEntradas + 1] = {uint8_t(x), uint8_t(y), d};
+    NumEntradas++;
+}
+
+bool EsCruce(int x, int y) {
+    return MapaCeldas[x][y] == ClaseEsquina && MapaCeldas[x + 3][y] == ClaseEsquina &&
+           MapaCeldas[x][y + 3] == ClaseEsquina && MapaCeldas[x + 3][y + 3] == ClaseEsquina;
+}
+
+}  // namespace
 
 bool LeeMapaCeldas(const std::string& ruta, std::string& error) {
-    std::ifstream f(ruta, std::ios::binary);
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
     if (!f) {
         error = ruta + ": no se puede abrir el archivo";
         return false;
     }
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (d.size() < 4) {
-        error = ruta + ": demasiado corto para sus medidas";
+    // Bytes after the last cell are never read.
+    std::vector<unsigned char> d(4 + Lado * Lado);
+    size_t leidos = std::fread(d.data(), 1, d.size(), f);
+    bool fallo = std::ferror(f) != 0;
+    std::fclose(f);
+    if (fallo) {
+        error = ruta + ": no se puede leer el archivo";
+        return false;
+    }
+    if (leidos < 4) {
+        error = ruta + ": el archivo es más corto que sus medidas (" + std::to_string(leidos) +
+                " bytes)";
         return false;
     }
     int16_t mx = int16_t(d[0] | (d[1] << 8)), my = int16_t(d[2] | (d[3] << 8));
-    if (mx != 159 || my != 159) {
-        error = ruta + ": el mapa debe tener 160 por 160 celdas";
+    if (mx != Lado - 1 || my != Lado - 1) {
+        error = ruta + ": las medidas son " + std::to_string(mx) + " y " + std::to_string(my) +
+                ", deben ser 159 y 159";
         return false;
     }
-    if (d.size() < 4 + 160 * 160) {
-        error = ruta + ": más corto que sus 160 por 160 celdas";
+    if (leidos < d.size()) {
+        error = ruta + ": el archivo es más corto que sus medidas (" + std::to_string(leidos) +
+                " bytes de " + std::to_string(d.size()) + ")";
         return false;
     }
     MapaMaxX = mx;
     MapaMaxY = my;
-    for (int y = 0; y < 160; y++)
-        for (int x = 0; x < 160; x++) MapaCeldas[x][y] = d[4 + y * 160 + x];
+    for (int y = 0; y < Lado; y++)
+        for (int x = 0; x < Lado; x++) MapaCeldas[x][y] = d[4 + y * Lado + x];
     return true;
 }
 
-void BuscaEntradas() {}
-void ClasificaMapa() {}
-void BuscaCruces() {}
-bool CompruebaMapa(std::string&) { return true; }
+void BuscaEntradas() {
+    const int mx = Ultima(MapaMaxX), my = Ultima(MapaMaxY);
+    NumEntradas = 0;
+    for (int x = 0; x <= mx; x++)
+        if (MapaCeldas[x][0] == 3) Anota(x, 0, u'S');
+    for (int x = 0; x <= mx; x++)
+        if (MapaCeldas[x][my] == 4) Anota(x, my, u'N');
+    for (int y = 0; y <= my; y++)
+        if (MapaCeldas[mx][y] == 1) Anota(mx, y, u'O');
+    for (int y = 0; y <= my; y++)
+        if (MapaCeldas[0][y] == 2) Anota(0, y, u'E');
+}
+
+void ClasificaMapa() {
+    const int mx = Ultima(MapaMaxX), my = Ultima(MapaMaxY);
+    for (int x = 0; x <= mx; x++)
+        for (int y = 0; y <= my; y++) MapaCeldas[x][y] = Clase(MapaCeldas[x][y]);
+}
+
+void BuscaCruces() {
+    const int mx = Ultima(MapaMaxX), my = Ultima(MapaMaxY);
+    int32_t n = 0;
+    for (int x = 0; x < mx - 3; x++)
+        for (int y = 0; y < my - 3; y++)
+            if (EsCruce(x, y)) n++;
+    // Cruces holds 127 crossings; a larger count is kept (bounded) only to be reported.
+    NumCoordCruces = int16_t(n > 16383 ? 32766 : 2 * n);
+    int k = 0;
+    for (int x = 0; x < mx - 3 && k < MaxCruces; x++)
+        for (int y = 0; y < my - 3 && k < MaxCruces; y++)
+            if (EsCruce(x, y)) {
+                Cruces[2 * k + 1] = int16_t(40 * x);
+                Cruces[2 * k + 2] = int16_t(40 * y);
+                k++;
+            }
+}
+
+bool CompruebaMapa(std::string& error) {
+    if (NumEntradas != 40) {
+        error = "MapaDim.map: " + std::to_string(NumEntradas) +
+                " entradas de carril en el borde, deben ser 40";
+        return false;
+    }
+    if (NumCoordCruces < 2) {
+        error = "MapaDim.map: el mapa no tiene ningún cruce";
+        return false;
+    }
+    if (NumCoordCruces > 2 * MaxCruces) {
+        error = "MapaDim.map: " +
+                (NumCoordCruces == 32766 ? std::string("demasiados")
+                                         : std::to_string(NumCoordCruces / 2)) +
+                " cruces, como mucho deben ser 127";
+        return false;
+    }
+    return true;
+}
+
+void CargaRejilla(TipoFormRejilla& f) {
+    f.Forma.Titulo = "Rejilla";
+    f.Forma.Lienzo.Crea(962, 962);
+    f.picTablero.Crea(962, 962);
+    f.picTablero.Persistente = true;
+    f.picTablero.Visible = true;
+    f.Forma.Controles = {&f.picTablero};
+
+    Superficie& s = f.picTablero;
+    const int mx = Ultima(MapaMaxX), my = Ultima(MapaMaxY);
+    const int w = RedondeaPar(double(s.Ancho) / (mx > 0 ? mx : 1));
+    const int h = RedondeaPar(double(s.Alto) / (my > 0 ? my : 1));
+    for (int c = 0; c <= mx; c++)
+        for (int r = 0; r <= my; r++) {
+            Color col;
+            switch (MapaCeldas[c][r]) {
+            case ClaseAcera: col = ColorConsola(8); break;
+            case ClaseEsquina: col = ColorConsola(11); break;
+            case ClaseCebra: col = ColorConsola(0); break;
+            default: col = RGB(255, 255, 255); break;
+            }
+            Caja(s, c * w, r * h, c * w + w, r * h + h, col);
+        }
+    const Color blanco = ColorConsola(15);
+    for (int c = 1; c <= mx + 1; c++) Linea(s, c * w, 0, c * w, s.Alto - 1, blanco);
+    for (int r = 1; r <= my + 1; r++) Linea(s, 0, r * h, s.Ancho - 1, r * h, blanco);
+}

@@ -1,11 +1,14 @@
 // The town's cell map: reading "MapaDim.map" and its analysis (lane entries, cell classes,
-// crossings).
+// crossings), and the cell grid view that draws the classified map.
 #pragma once
 
 #include <string>
 
+#include "platform/plataforma.h"
+
 // Reads the cell map file into MapaMaxX, MapaMaxY and MapaCeldas. False, with one line naming
-// the file and the fault in `error`, when the file is missing or malformed.
+// the file and the fault in `error`, when the file is missing or malformed; the state is then
+// left as it was.
 bool LeeMapaCeldas(const std::string& ruta, std::string& error);
 void BuscaEntradas();
 void ClasificaMapa();
@@ -13,3 +16,11 @@ void BuscaCruces();
 // False, with one line in `error`, when the analysed map cannot be played (lane entries or
 // crossings missing or too many).
 bool CompruebaMapa(std::string& error);
+
+// The cell grid view, a development window the game never opens.
+struct TipoFormRejilla {
+    Ventana Forma;
+    Superficie picTablero;  // 962 x 962
+};
+// Its load: creates the window and draws the classified map on picTablero.
+void CargaRejilla(TipoFormRejilla& f);

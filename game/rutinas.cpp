@@ -1,33 +1,57 @@
-// Shared routines: a first version, enough for start-up and input; the town's routines replace it.
+// Shared routines: random numbers and letters, the view test, angles, percentages and the
+// camera step.
 #include "game/rutinas.h"
 
 #include <cmath>
-#include <random>
+#include <cstring>
 
 #include "game/estado.h"
 #include "game/redondeo.h"
 #include "platform/plataforma.h"
 
 namespace {
-std::mt19937 Generador;  // the game's random generator
 
-float Sorteo() {
-    Generador.seed(Generador() ^ std::mt19937::result_type(Reloj() * 1000.0f));
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generador);
+// The game's random generator (xorshift64*). Only this module draws from it.
+uint64_t Generador = 0x853C49E6748FEA9Bull;
+
+uint64_t Mezcla64(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
+
+// Mixes a clock reading into the generator without restarting it: the previous state stays in,
+// so draws within one clock reading still differ.
+void Resiembra(float segundos) {
+    uint32_t bits;
+    std::memcpy(&bits, &segundos, sizeof bits);
+    Generador = Mezcla64(Generador ^ (uint64_t(bits) << 17)) | 1;
+}
+
+// One uniform draw 0 <= r < 1 in single precision, after a reseed from the clock.
+float Sorteo() {
+    Resiembra(Reloj());
+    Generador ^= Generador >> 12;
+    Generador ^= Generador << 25;
+    Generador ^= Generador >> 27;
+    uint32_t v = uint32_t((Generador * 0x2545F4914F6CDD1Dull) >> 40);  // 24 bits
+    return float(v) / 16777216.0f;
+}
+
 }  // namespace
 
-void SiembraAleatorio() { Generador.seed(std::mt19937::result_type(Reloj() * 1000.0f)); }
+void SiembraAleatorio() { Resiembra(Reloj()); }
 
 int16_t Aleatorio(int16_t Minimo, int16_t Maximo) {
-    int16_t n = int16_t(Maximo - Minimo + 1);
-    return int16_t(Suelo(double(n) * Sorteo() + Minimo));
+    int16_t n = int16_t(Maximo - Minimo + 1);  // 16 bits, as the callers' ranges are
+    // The product of a 24-bit fraction and a 16-bit count is exact in double, so the result
+    // never reaches Maximo + 1.
+    return int16_t(Suelo(double(n) * double(Sorteo()) + Minimo));
 }
 
 char16_t LetraAleatoria(std::string_view Cadena) {
     if (Cadena.empty()) return u' ';
     int32_t p = Suelo(double(Sorteo()) * double(Cadena.size()) + 1);
-    if (p > int32_t(Cadena.size())) p = int32_t(Cadena.size());
     return char16_t(Cadena[size_t(p - 1)]);
 }
 
@@ -36,19 +60,19 @@ int16_t EnVista(int32_t X, int32_t Y, int16_t Ancho, int16_t Alto) {
                ? int16_t(-1) : int16_t(0);
 }
 
-double Grados(double Radianes) { return Radianes * 180.0 / 3.14159265358979; }
+double Grados(double Radianes) { return Radianes * 180 / 3.14159265358979; }
 
 double Angulo(double DX, double DY) {
     double r;
     if (DY == 0) {
-        r = DX > 0 ? 90 : DX < 0 ? 270 : 0;
+        r = DX > 0 ? 90 : (DX < 0 ? 270 : 0);
     } else {
         double a = Grados(std::atan(DX / DY));
         if (DY < 0) r = a + 180;
         else if (DX < 0) r = a + 360;
         else r = a;
     }
-    return std::floor(r * 1000 + 0.5) / 1000;
+    return RedondeaArriba(r * 1000) / 1000.0;
 }
 
 double RumboHacia(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
@@ -56,23 +80,24 @@ double RumboHacia(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 int32_t Porcentaje(int32_t Total, int32_t Parte) {
-    return RedondeaArriba(double(Parte * 100) / double(Total));
+    if (Total == 0) return 0;  // no share of nothing; the panel never asks at level 5
+    return RedondeaArriba(double(int64_t(Parte) * 100) / double(Total));
 }
 
 int32_t AplicaPorcentaje(int32_t Total, int16_t Tanto) {
-    return RedondeaArriba(double(Total * Tanto) / 100.0);
+    return RedondeaArriba(double(int64_t(Total) * Tanto) / 100);
 }
 
 int16_t DesplazaVista(int16_t DestinoX, int16_t DestinoY, uint8_t Avance) {
     if (ScrollX == DestinoX && ScrollY == DestinoY) return -1;
-    auto paso = [Avance](int32_t& s, int32_t d) {
+    auto Paso = [Avance](int32_t& s, int32_t d) {
         if (s > d + Avance) s -= Avance;
         else if (s > d) s -= 1;
         else if (s < d - Avance) s += Avance;
         else if (s < d) s += 1;
     };
-    paso(ScrollX, DestinoX);
-    paso(ScrollY, DestinoY);
+    Paso(ScrollX, DestinoX);
+    Paso(ScrollY, DestinoY);
     BombeaMensajes();
     return 0;
 }
