@@ -149,7 +149,7 @@ struct Escena {
     }
     void Arbol(float cx, float cy, float radio, const Tono& t, Azar& az, Estilo e = EArbol,
                uint8_t nivel = 0, int alto = -1) {
-        Objeto o{Forma::Copa, e, nivel, int16_t(alto < 0 ? radio * 1.6f : alto),
+        Objeto o{Forma::Copa, e, nivel, int16_t(alto < 0 ? Trunca(radio * 1.6f) : alto),
                  {Suelo(cx - radio - 2), Suelo(cy - radio - 2), Suelo(cx + radio + 2),
                   Suelo(cy + radio + 2)},
                  t, az.Entero()};
@@ -222,11 +222,16 @@ inline Color TX(const Contexto& c, const Tono& t, int x, int y, int amp, uint32_
 }
 
 Color ColorHierba(const Contexto& c, const Tono& t, int x, int y) {
-    if (c.spec) return T(c, t);
-    float n = Ruido(float(x), float(y), 70, 21) * 0.7f + Ruido(float(x), float(y), 14, 22) * 0.3f;
-    int d = int((n - 0.5f) * 34) + (RuidoPixel(x, y, 23) - 128) / 12;
+    if (c.spec) {
+        // Grass dotted with black, one block in sixteen.
+        bool punto = (x >> 2) % 4 == 0 && (y >> 2) % 4 == (((x >> 4) & 1) << 1);
+        return punto ? T(c, TAsfalto) : T(c, t);
+    }
+    float n = RuidoSuave(x, y, 70, 21) * 0.7f + RuidoSuave(x, y, 14, 22) * 0.3f;
+    int d = Trunca((n - 0.5f) * 34) + (RuidoPixel(x, y, 23) - 128) / 12;
     Color b = Matiza(t.Normal, d);
-    return Mezcla(b, RGB(150, 150, 80), std::max(0.0f, Ruido(float(x), float(y), 110, 24) - 0.62f));
+    float seco = RuidoSuave(x, y, 110, 24) - 0.62f;  // dry patches
+    return seco > 0 ? Mezcla(b, RGB(150, 150, 80), seco) : b;
 }
 
 Color ColorAgua(const Contexto& c, int x, int y) {
@@ -234,8 +239,8 @@ Color ColorAgua(const Contexto& c, int x, int y) {
         bool brillo = RuidoPixel(x / 12, y / 8, 41) > 236;
         return T(c, TAgua, brillo ? 1 : 0);
     }
-    float n = Ruido(float(x), float(y), 40, 42);
-    Color b = Matiza(TAgua.Normal, int((n - 0.5f) * 24));
+    float n = RuidoSuave(x, y, 40, 42);
+    Color b = Matiza(TAgua.Normal, Trunca((n - 0.5f) * 24));
     // Short glints on the ripples.
     if (RuidoPixel(x / 7, y, 43) > 247) b = Mezcla(b, RGB(200, 225, 240), 0.55f);
     return b;
@@ -309,6 +314,15 @@ void PintaCarril(Banda& b, int cx, int cy) {
     else ax += rol == 3 ? 1 : -1;
     uint8_t delante = m.C(ax, ay);
     const bool parada = delante == CodCebraNS || delante == CodCebraEO;
+    // The centre line is solid where either lane nears a zebra.
+    int ox = cx, oy = cy;  // the other lane of the road, and the cell ahead of it
+    if (vertical) ox += rol == 2 ? 1 : -1;
+    else oy += rol == 2 ? 1 : -1;
+    int oax = ox, oay = oy;
+    if (vertical) oay += rol == 2 ? -1 : 1;
+    else oax += rol == 2 ? 1 : -1;
+    uint8_t otroDelante = m.C(oax, oay);
+    const bool continua = parada || otroDelante == CodCebraNS || otroDelante == CodCebraEO;
     const Color marca = T(c, TMarca);
     for (int py = 0; py < LadoCelda; py++) {
         int gy = gy0 + py;
@@ -319,7 +333,7 @@ void PintaCarril(Banda& b, int cx, int cy) {
             int along = vertical ? py : px;
             int lineaPx = vertical ? px : py;
             bool linea = rol == 2 ? lineaPx == 39 : lineaPx == 0;
-            bool hayMarca = linea && (parada || (along >= 8 && along < 32));
+            bool hayMarca = linea && (continua || (along >= 8 && along < 32));
             if (parada) {
                 // Stop bar across the lane, just short of the zebra.
                 int hasta = (vertical ? (rol == 2 ? py : 39 - py) : (rol == 3 ? px : 39 - px));
@@ -345,7 +359,9 @@ void PintaCebra(Banda& b, int cx, int cy, bool cruzaNS) {
         for (int px = 0; px < LadoCelda; px++) {
             int gx = gx0 + px;
             int a = base + (cruzaNS ? px : py), l = cruzaNS ? py : px;
-            bool barra = a >= 10 && a < 70 && (a - 10) % 8 < 4 && l >= 4 && l < 36;
+            // In the Spectrum look the bars keep to its 4-pixel blocks.
+            int a0 = c.spec ? 8 : 10;
+            bool barra = a >= a0 && a < a0 + 60 + (c.spec ? 4 : 0) && (a - a0) % 8 < 4 && l >= 4 && l < 36;
             f[px] = barra ? (c.spec ? marca : Matiza(marca, (RuidoPixel(gx, gy, 62) - 128) / 14))
                           : ColorAsfalto(gx, gy, c.spec);
         }
@@ -368,7 +384,7 @@ Color ColorVia(const Contexto& c, int x, int y) {
     }
     if (c.spec) return T(c, TBalasto);
     int g = RuidoPixel(x, y, 72);
-    return Matiza(TBalasto.Normal, (g - 128) / 5 + int((Ruido(float(x), float(y), 9, 73) - 0.5f) * 20));
+    return Matiza(TBalasto.Normal, (g - 128) / 5 + Trunca((RuidoSuave(x, y, 9, 73) - 0.5f) * 20));
 }
 
 void PintaCelda(Banda& b, int cx, int cy) {
@@ -405,9 +421,9 @@ void PintaCelda(Banda& b, int cx, int cy) {
         bool playa = m.C(cx, cy + 1) == CodAgua;
         PorPixel([&](int x, int y, int, int py) {
             if (playa) {
-                int borde = 22 + int(Ruido(float(x), 0, 23, 81) * 8);
+                int borde = 22 + Trunca(RuidoSuave(x, 0, 23, 81) * 8);
                 if (py >= borde + 3) return TX(c, TArena, x, y, 10, 82);
-                if (py >= borde) return Mezcla(ColorHierba(c, TCesped, x, y), T(c, TArena), 0.5f);
+                if (py >= borde) return c.spec ? T(c, TArena) : Mezcla(ColorHierba(c, TCesped, x, y), T(c, TArena), 0.5f);
             }
             return ColorHierba(c, TCesped, x, y);
         });
@@ -419,7 +435,7 @@ void PintaCelda(Banda& b, int cx, int cy) {
     case CodSuelo:
         PorPixel([&](int x, int y, int, int) {
             if (c.spec) return T(c, TPradera);
-            float n = Ruido(float(x), float(y), 30, 91);
+            float n = RuidoSuave(x, y, 30, 91);
             return Mezcla(ColorHierba(c, TPradera, x, y), TX(c, TTierra, x, y, 16, 92),
                           std::clamp((n - 0.45f) * 3, 0.0f, 0.8f));
         });
@@ -432,7 +448,7 @@ void PintaCelda(Banda& b, int cx, int cy) {
     case CodNaves:
         PorPixel([&](int x, int y, int, int) {
             Color k = ColorLosas(THormigon, x, y, 40, c.spec);
-            if (!c.spec && Ruido(float(x), float(y), 26, 93) > 0.7f) k = Matiza(k, -14);
+            if (!c.spec && RuidoSuave(x, y, 26, 93) > 0.7f) k = Matiza(k, -14);
             return k;
         });
         break;
@@ -579,9 +595,9 @@ Color ColorCopa(const Contexto& c, const Objeto& o, const DiscoCopa& d, int x, i
         return T(c, o.tono, luz > 0.75f ? 1 : 0);
     }
     // Leaf clumps.
-    float hojas = Ruido(float(x), float(y), 3.5f, o.semilla) - 0.5f;
+    float hojas = RuidoSuave(x, y, 4, o.semilla) - 0.5f;
     float v = luz + hojas * 0.5f;
-    if (c.spec) return T(c, o.tono, v > 0.62f ? 1 : (v < 0.25f ? -1 : 0));
+    if (c.spec) return T(c, o.tono, v > 0.22f ? 1 : 0);
     float f = 0.55f + v * 0.75f;
     return Mezcla(Escala(o.tono.Normal, f), RGB(180, 200, 120), std::max(0.0f, v - 0.85f));
 }
@@ -753,7 +769,7 @@ void Oficinas(Escena& e, const Rect& m, Azar& az) {
             continue;
         }
         Rect t = Encoge(l, az.Entre(0, 3));
-        int alto = int(18 + cerca * 50) + az.Entre(0, 30);
+        int alto = Trunca(18 + cerca * 50) + az.Entre(0, 30);
         int estilo = az.Entre(0, 99);
         if (estilo < 14) {
             e.Pon(Forma::Edificio, ECristal, t, {RGB(64, 98, 120), Sp(TintaCian)}, alto, 0, az.Entero());
@@ -761,7 +777,7 @@ void Oficinas(Escena& e, const Rect& m, Azar& az) {
             e.Pon(Forma::Edificio, ECuatroAguas, t, Elige(Tejas, az), alto / 2 + 8, 0, az.Entero());
         } else {
             e.Pon(Forma::Edificio, EPlano, t, Elige(Azoteas, az), alto, 0, az.Entero());
-            if (t.Ancho() >= 100 && t.Alto() >= 100 && alto > 50 && az.Entre(0, 2) == 0) {
+            if (t.Ancho() >= 110 && t.Alto() >= 110 && alto > 64 && az.Entre(0, 5) == 0) {
                 int r = std::min(t.Ancho(), t.Alto()) / 2 - 16;
                 int cx = (t.x0 + t.x1) / 2, cy = (t.y0 + t.y1) / 2;
                 e.Pon(Forma::Elipse, EHelipuerto, {cx - r, cy - r, cx + r, cy + r}, TMarca, 0, 1,
@@ -879,7 +895,7 @@ void Arboles(Escena& e, const Rect& zona, Azar& az, int cuantos, int rMin, int r
         if (!e.Libre(caja)) continue;
         if (anillo && !LejosDelAnillo(*anillo, grosor, x, y, r)) continue;
         e.Arbol(x, y, r, Elige(Copas, az), az);
-        e.ocupado.push_back(Encoge(caja, int(r * 0.5f)));
+        e.ocupado.push_back(Encoge(caja, Trunca(r * 0.5f)));
         puestos++;
     }
 }
@@ -933,7 +949,7 @@ void Arboleda(Escena& e, const Mapa& mapa, const Rect& m, Azar& az) {
     for (int y = m.y0 + 10; y <= m.y1 - 10; y += 22)
         for (int x = m.x0 + 10; x <= m.x1 - 10; x += 22) {
             float n = Ruido(float(x), float(y), 170, 301);
-            if (n < 0.40f || az.Entre(0, 99) > int(n * 120)) continue;
+            if (n < 0.40f || az.Entre(0, 99) > Trunca(n * 120)) continue;
             float r = float(az.Entre(9, 16));
             float tx = x + az.Entre(-7.0f, 7.0f), ty = y + az.Entre(-7.0f, 7.0f);
             // Only on the wooded margin: not on the embankment, never over a pavement.
@@ -993,9 +1009,12 @@ Escena Construye(const Mapa& mapa) {
             break;
         }
     }
+    // The bridges' shadow on the railway beside them; their ends rest on the embankment.
+    const int altoPuente = 12;
     for (int i = 0; i < NumCalles; i++)
         e.Pon(Forma::Hueco, EPlano, {PuenteX(i), ViaY0 * LadoCelda, PuenteX(i) + PuenteAncho - 1,
-                                    (ViaY1 + 1) * LadoCelda - 1}, TPatio, 12, 0, 0);
+                                    (ViaY1 + 1) * LadoCelda - 1 - Trunca(altoPuente * SombraY)},
+              TPatio, altoPuente, 0, 0);
     return e;
 }
 
@@ -1005,7 +1024,7 @@ bool EsPlano(const Objeto& o) {
     return o.forma == Forma::Losa || o.forma == Forma::Elipse || o.forma == Forma::Anillo;
 }
 
-int FinSombra(const Objeto& o) { return o.r.y1 + int(o.alto * SombraY) + 2; }
+int FinSombra(const Objeto& o) { return o.r.y1 + Trunca(o.alto * SombraY) + 2; }
 
 void MarcaSombra(Banda& b, const Objeto& o) {
     const float sx = o.alto * SombraX, sy = o.alto * SombraY;

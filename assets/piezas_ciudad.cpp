@@ -8,6 +8,7 @@
 #include "assets/pincel.h"
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
+#include "game/redondeo.h"
 
 namespace {
 
@@ -20,15 +21,18 @@ Color ColorPuente(int x, int y, bool sp) {
     const bool farola = y % 80 >= 18 && y % 80 < 22;
     if (x < 30 || x >= 190) {
         int l = x < 30 ? x : 219 - x;  // from the outer edge
-        if (l < 8) {
-            bool remache = l == 4 && y % 10 == 0;
-            int nivel = l == 0 ? (x < 30 ? -1 : 1) : (remache ? 1 : 0);
-            return Textura(TAcero, nivel, x, y, 6, 201, sp);
+        if (l < 12) {
+            // The girder's top chord, painted steel with its ribs.
+            const Tono viga = {RGB(78, 108, 116), ColorSpectrum(TintaCian)};
+            int nivel = l == 0 ? (x < 30 ? -1 : 1) : ((y % 12 == 0) ? -1 : ((y % 12 == 1) ? 1 : 0));
+            if (l == 11) nivel = -2;
+            return Textura(viga, nivel, x, y, 6, 201, sp);
         }
         // Lamp post on the parapet.
-        if (farola && l >= 14 && l < 20) return Textura(TAcero, 1, x, y, 0, 0, sp);
-        int nivel = (l == 8 || l == 29) ? ((x < 30) == (l == 29) ? 1 : -1) : 0;
-        return Textura(TPiedra, nivel, x, y, 8, 202, sp);
+        if (farola && l >= 16 && l < 22) return Textura(TAcero, 1, x, y, 0, 0, sp);
+        const Tono muro = {RGB(204, 198, 184), ColorSpectrum(TintaBlanca, true)};
+        int nivel = (l == 12 || l == 29) ? ((x < 30) == (l == 29) ? 1 : -1) : 0;
+        return Textura(muro, nivel, x, y, 8, 202, sp);
     }
     if (x < 70 || x >= 150) {
         // Footway with its kerb towards the lanes; the lamp's arm reaches over it.
@@ -60,6 +64,7 @@ Color ColorPuente(int x, int y, bool sp) {
 // Steps every 16 pixels along x: a yellow nose, the riser's shadow, then the grooved tread.
 // The halves start 8 pixels apart in the step pattern, so swapping them moves the steps.
 Color ColorEscalera(int x, int y, bool sp) {
+    x %= 16;  // the whole picture repeats every step
     if (y < 4 || y >= 36) {
         int nivel = y == 0 ? 1 : (y == 39 ? -1 : 0);
         return Textura(TMetal, nivel, x, y, 6, 211, sp);
@@ -107,7 +112,7 @@ Color ColorPincho(int x, int y, int cuadro, bool sp) {
     if (r >= 24 && r < 28) {
         // Hazard ring.
         float ang = std::atan2(dy, dx);
-        bool franja = int(std::floor((ang + 3.1416f) / 6.2832f * 16)) % 2 == 0;
+        bool franja = Suelo((ang + 3.1416f) / 6.2832f * 16) % 2 == 0;
         c = franja ? Textura(TAmarillo, 0, x, y, 8, 222, sp) : (sp ? ColorSpectrum(TintaNegra) : RGB(30, 30, 30));
     } else if (r < 22) {
         // The beacon's glow on the plate.

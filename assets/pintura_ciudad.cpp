@@ -22,7 +22,27 @@ void Desglosa(Color c, int& tinta, bool& brillo) {
     tinta = (b > 0x60 ? 1 : 0) | (r > 0x60 ? 2 : 0) | (g > 0x60 ? 4 : 0);
 }
 
+// A tile of value noise on cells of 16, wrapping at its edges, built when the program starts.
+std::array<uint8_t, LadoTablaRuido * LadoTablaRuido> HazTabla() {
+    const int n = LadoTablaRuido / CeldaTablaRuido, c = CeldaTablaRuido;
+    std::array<uint8_t, LadoTablaRuido * LadoTablaRuido> t{};
+    auto Nudo = [&](int i, int j) { return float(Hash(uint32_t(i % n), uint32_t(j % n), 77) & 255); };
+    for (int y = 0; y < LadoTablaRuido; y++)
+        for (int x = 0; x < LadoTablaRuido; x++) {
+            int i = x / c, j = y / c;
+            float fx = float(x % c) / c, fy = float(y % c) / c;
+            fx = fx * fx * (3 - 2 * fx);
+            fy = fy * fy * (3 - 2 * fy);
+            float a = Nudo(i, j), b = Nudo(i + 1, j), d = Nudo(i, j + 1), e = Nudo(i + 1, j + 1);
+            float ab = a + (b - a) * fx, de = d + (e - d) * fx;
+            t[size_t(y) * LadoTablaRuido + size_t(x)] = uint8_t(Trunca(ab + (de - ab) * fy));
+        }
+    return t;
+}
+
 }  // namespace
+
+const std::array<uint8_t, LadoTablaRuido * LadoTablaRuido> TablaRuido = HazTabla();
 
 Color Luz(Color c, int nivel, bool spectrum) {
     if (!spectrum) {
@@ -96,16 +116,24 @@ void Disco(Superficie& s, float cx, float cy, float r, Color c) {
 
 Color ColorAsfalto(int32_t x, int32_t y, bool spectrum) {
     if (spectrum) return TAsfalto.Spectrum;
-    int d = int((Ruido(float(x), float(y), 56, 11) - 0.5f) * 14) + (RuidoPixel(x, y, 12) - 128) / 22;
+    int d = Trunca((RuidoSuave(x, y, 56, 11) - 0.5f) * 14) + (RuidoPixel(x, y, 12) - 128) / 22;
     return Matiza(TAsfalto.Normal, d);
 }
 
-Color ColorLosas(const Tono& t, int32_t x, int32_t y, int lado, bool spectrum) {
-    bool junta = x % lado == 0 || y % lado == 0;
+namespace {
+// Slabs of a side known when compiling: the divisions become multiplications.
+template <int Lado>
+Color Losas(const Tono& t, int32_t x, int32_t y, bool spectrum) {
+    bool junta = x % Lado == 0 || y % Lado == 0;
     if (spectrum) return Luz(t.Spectrum, junta ? -1 : 0, true);
     if (junta) return Matiza(t.Normal, -26);
-    int tono = (RuidoPixel(x / lado, y / lado, 31) - 128) / 18;
+    int tono = (RuidoPixel(x / Lado, y / Lado, 31) - 128) / 18;
     return Matiza(t.Normal, tono + (RuidoPixel(x, y, 32) - 128) / 30);
+}
+}  // namespace
+
+Color ColorLosas(const Tono& t, int32_t x, int32_t y, int lado, bool spectrum) {
+    return lado == 40 ? Losas<40>(t, x, y, spectrum) : Losas<20>(t, x, y, spectrum);
 }
 
 void Achunka(Superficie& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {

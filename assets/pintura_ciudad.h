@@ -2,6 +2,8 @@
 // texture noise and the light (the sun stands to the upper right, shadows fall to the lower left).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "assets/pincel.h"
@@ -41,16 +43,27 @@ Color ColorTono(const Tono& t, int nivel, bool spectrum);
 // A natural colour made brighter or darker by `delta` on every channel.
 Color Matiza(Color c, int delta);
 
-// Deterministic white noise: a hash, and 0..255 per pixel. (Smooth noise: Ruido of pincel.h.)
+// Deterministic white noise: a hash, and 0..255 per pixel.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c);
 inline int RuidoPixel(int32_t x, int32_t y, uint32_t semilla) {
     return int(Hash(uint32_t(x), uint32_t(y), semilla) & 255);
+}
+// Smooth value noise 0..1 over cells of about `escala` pixels, read from a tiled table: the
+// town's textures call it millions of times. (Ruido of pincel.h computes it exactly.)
+constexpr int LadoTablaRuido = 256, CeldaTablaRuido = 16;
+extern const std::array<uint8_t, LadoTablaRuido * LadoTablaRuido> TablaRuido;
+inline float RuidoSuave(int32_t x, int32_t y, int escala, uint32_t semilla) {
+    const uint32_t h = semilla * 2654435761u;
+    const int32_t m = LadoTablaRuido - 1;
+    int32_t tx = (x * CeldaTablaRuido / escala + int32_t(h >> 24)) & m;
+    int32_t ty = (y * CeldaTablaRuido / escala + int32_t((h >> 16) & 255)) & m;
+    return TablaRuido[size_t(ty) * LadoTablaRuido + size_t(tx)] * (1.0f / 255);
 }
 
 // A natural colour roughened by noise of amplitude `amp` (nothing in the Spectrum look).
 Color Textura(const Tono& t, int nivel, int32_t x, int32_t y, int amp, uint32_t semilla,
               bool spectrum);
-// Slightly cloudy asphalt, and square slabs of side `lado` with their joints.
+// Slightly cloudy asphalt, and square slabs of side `lado` (20 or 40) with their joints.
 Color ColorAsfalto(int32_t x, int32_t y, bool spectrum);
 Color ColorLosas(const Tono& t, int32_t x, int32_t y, int lado, bool spectrum);
 

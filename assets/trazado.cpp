@@ -1,6 +1,8 @@
 // The town's layout: blocks between the corridors, their styles, and the raw code of every cell.
 #include "assets/trazado.h"
 
+#include <cstddef>
+
 namespace {
 
 // Style of the 9 x 9 inner blocks, row by row from the north, each row from the west:
@@ -49,10 +51,10 @@ std::vector<std::array<int, 2>> Intervalos(const std::array<int, NumCalles>& cal
 std::vector<TipoManzana> ManzanasCiudad() {
     std::vector<TipoManzana> v;
     auto xs = Intervalos(CallesNS), ys = Intervalos(CallesEO);
-    for (size_t j = 0; j < ys.size(); j++)
-        for (size_t i = 0; i < xs.size(); i++) {
+    for (std::size_t j = 0; j < ys.size(); j++)
+        for (std::size_t i = 0; i < xs.size(); i++) {
             bool margen = i == 0 || j == 0 || i + 1 == xs.size() || j + 1 == ys.size();
-            uint8_t cod = margen ? CodArboleda : CodigoEstilo(Estilos[j - 1][i - 1]);
+            uint8_t cod = margen ? uint8_t(CodArboleda) : CodigoEstilo(Estilos[j - 1][i - 1]);
             v.push_back({xs[i][0], ys[j][0], xs[i][1], ys[j][1], cod});
         }
     return v;

@@ -1,0 +1,300 @@
+// The cell map: reading "MapaDim.map" with its checks, the three analyses and the grid view.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/estado.h"
+#include "game/mapa_celdas.h"
+#include "platform/nulo.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A 160 x 160 map file: the two last indexes, then every cell holding `relleno`.
+Bytes Mapa(unsigned char relleno = 0) {
+    Bytes b = {159, 0, 159, 0};
+    b.resize(4 + 160 * 160, relleno);
+    return b;
+}
+void Pon(Bytes& b, int x, int y, unsigned char cod) { b[4 + size_t(y) * 160 + x] = cod; }
+
+struct MapaCeldas_ : ::testing::Test {
+    std::string carpeta;
+    void SetUp() override {
+        NuloReinicia();
+        ReiniciaEstado();
+        carpeta = ::testing::TempDir() + "mapa_celdas_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(carpeta);
+    }
+    void TearDown() override { std::filesystem::remove_all(carpeta); }
+
+    std::string Escribe(const Bytes& b, const std::string& nombre = "MapaDim.map") {
+        std::string ruta = carpeta + "/" + nombre;
+        std::FILE* f = std::fopen(ruta.c_str(), "wb");
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+        return ruta;
+    }
+    // Reads and analyses in the start-up's order; the check's verdict.
+    bool Analiza(const Bytes& b, std::string& error) {
+        if (!LeeMapaCeldas(Escribe(b), error)) return false;
+        BuscaEntradas();
+        ClasificaMapa();
+        BuscaCruces();
+        return CompruebaMapa(error);
+    }
+};
+
+// A crossing's four corner cells.
+void Cruce(Bytes& b, int x, int y) {
+    Pon(b, x, y, 7);
+    Pon(b, x + 3, y, 9);
+    Pon(b, x, y + 3, 13);
+    Pon(b, x + 3, y + 3, 15);
+}
+
+// Forty entries on the top row and a crossing: the smallest playable map.
+Bytes MapaJugable() {
+    Bytes b = Mapa();
+    for (int x = 10; x < 50; x++) Pon(b, x, 0, 3);
+    Cruce(b, 20, 20);
+    return b;
+}
+
+TEST_F(MapaCeldas_, ElMapaGeneradoDaSusEntradasYSusCruces) {
+    std::string error;
+    ASSERT_TRUE(LeeMapaCeldas("MapaDim.map", error)) << error;  // from the build folder
+    EXPECT_EQ(std::filesystem::file_size("MapaDim.map"), 25604u);
+    BuscaEntradas();
+    ClasificaMapa();
+    BuscaCruces();
+    ASSERT_TRUE(CompruebaMapa(error)) << error;
+    ASSERT_EQ(NumEntradas, 40);
+    const int S[] = {8, 37, 49, 57, 69, 81, 107, 119, 134, 150};
+    const int N[] = {9, 38, 50, 58, 70, 82, 108, 120, 135, 151};
+    const int O[] = {8, 27, 46, 58, 80, 88, 105, 121, 137, 150};
+    const int E[] = {9, 28, 47, 59, 81, 89, 106, 122, 138, 151};
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(Entradas[1 + i].CeldaX, S[i]);
+        EXPECT_EQ(Entradas[1 + i].CeldaY, 0);
+        EXPECT_EQ(Entradas[1 + i].Direccion, u'S');
+        EXPECT_EQ(Entradas[11 + i].CeldaX, N[i]);
+        EXPECT_EQ(Entradas[11 + i].CeldaY, 159);
+        EXPECT_EQ(Entradas[11 + i].Direccion, u'N');
+        EXPECT_EQ(Entradas[21 + i].CeldaX, 159);
+        EXPECT_EQ(Entradas[21 + i].CeldaY, O[i]);
+        EXPECT_EQ(Entradas[21 + i].Direccion, u'O');
+        EXPECT_EQ(Entradas[31 + i].CeldaX, 0);
+        EXPECT_EQ(Entradas[31 + i].CeldaY, E[i]);
+        EXPECT_EQ(Entradas[31 + i].Direccion, u'E');
+    }
+    // 100 crossings, column by column, each column from the top.
+    ASSERT_EQ(NumCoordCruces, 200);
+    const int calles[] = {7, 36, 48, 56, 68, 80, 106, 118, 133, 149};
+    const int avenidas[] = {7, 26, 45, 57, 79, 87, 104, 120, 136, 149};
+    int k = 1;
+    for (int c : calles)
+        for (int t : avenidas) {
+            EXPECT_EQ(Cruces[k], 40 * c) << k;
+            EXPECT_EQ(Cruces[k + 1], 40 * t) << k;
+            k += 2;
+        }
+}
+
+TEST_F(MapaCeldas_, ArchivosMalosSeNombranYNoTocanNada) {
+    Bytes corto = Mapa();
+    corto.pop_back();
+    Bytes otrasMedidas = Mapa(), otraAltura = Mapa(), negativas = Mapa();
+    otrasMedidas[0] = 158;
+    otraAltura[2] = 160;
+    negativas[0] = negativas[1] = negativas[2] = negativas[3] = 0xFF;
+    struct Caso {
+        const char* que;
+        Bytes bytes;
+        const char* dice;
+    } casos[] = {
+        {"vacío", {}, "más corto"},
+        {"tres bytes", {159, 0, 159}, "más corto"},
+        {"solo las medidas", {159, 0, 159, 0}, "más corto"},
+        {"una celda de menos", corto, "25603 bytes de 25604"},
+        {"158 columnas", otrasMedidas, "158 y 159"},
+        {"160 filas", otraAltura, "159 y 160"},
+        {"medidas negativas", negativas, "-1 y -1"},
+        // A huge announced size is refused before anything is read for it.
+        {"medidas enormes", {0xFF, 0x7F, 0xFF, 0x7F}, "32767 y 32767"},
+    };
+    MapaCeldas[3][4] = 77;
+    for (const Caso& c : casos) {
+        std::string ruta = Escribe(c.bytes), error;
+        EXPECT_FALSE(LeeMapaCeldas(ruta, error)) << c.que;
+        EXPECT_NE(error.find(ruta), std::string::npos) << c.que << ": " << error;
+        EXPECT_NE(error.find(c.dice), std::string::npos) << c.que << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.que;
+        EXPECT_EQ(MapaCeldas[3][4], 77) << c.que;
+        EXPECT_EQ(MapaMaxX, 0) << c.que;
+    }
+    std::string error;
+    EXPECT_FALSE(LeeMapaCeldas(carpeta + "/no_existe.map", error));
+    EXPECT_NE(error.find("no_existe.map: no se puede abrir"), std::string::npos) << error;
+    EXPECT_FALSE(LeeMapaCeldas(carpeta, error));  // a folder, not a file
+    EXPECT_NE(error.find(carpeta), std::string::npos) << error;
+}
+
+TEST_F(MapaCeldas_, LosBytesTrasLaUltimaCeldaNoSeLeen) {
+    Bytes b = MapaJugable();
+    b.resize(b.size() + 100, 3);
+    std::string error;
+    EXPECT_TRUE(Analiza(b, error)) << error;
+    EXPECT_EQ(NumEntradas, 40);
+}
+
+TEST_F(MapaCeldas_, ClasesDeLasCeldas) {
+    Bytes b = Mapa(200);  // pavement everywhere
+    struct Caso {
+        int x, y;
+        unsigned char cod;
+        uint8_t clase;
+    } casos[] = {
+        {7, 9, 5, ClaseCebra},   {8, 9, 6, ClaseCebra},    {9, 9, 7, ClaseEsquina},
+        {10, 9, 233, ClaseEsquina}, {11, 9, 8, ClaseAcera}, {12, 9, 197, ClaseAcera},
+        {13, 9, 54, ClaseAcera}, {14, 9, 0, ClaseVacia},   {15, 9, 100, ClaseVacia},
+        {16, 9, 20, ClaseVacia}, {17, 9, 234, ClaseVacia}, {18, 9, 255, ClaseVacia},
+        // Border codes away from the border are plain empty cells and give no entry.
+        {20, 20, 1, ClaseVacia}, {21, 20, 2, ClaseVacia}, {22, 20, 3, ClaseVacia},
+        {23, 20, 4, ClaseVacia}, {20, 1, 3, ClaseVacia},  {1, 20, 2, ClaseVacia},
+        // An entry on the top row becomes an empty cell.
+        {30, 0, 3, ClaseVacia},
+    };
+    for (const Caso& c : casos) Pon(b, c.x, c.y, c.cod);
+    std::string error;
+    ASSERT_TRUE(LeeMapaCeldas(Escribe(b), error));
+    BuscaEntradas();
+    ClasificaMapa();
+    for (const Caso& c : casos) EXPECT_EQ(MapaCeldas[c.x][c.y], c.clase) << c.x << ", " << c.y;
+    ASSERT_EQ(NumEntradas, 1);
+    EXPECT_EQ(Entradas[1].CeldaX, 30);
+    EXPECT_EQ(Entradas[1].Direccion, u'S');
+}
+
+TEST_F(MapaCeldas_, EntradasEnElOrdenDelBorde) {
+    Bytes b = Mapa();
+    Pon(b, 0, 0, 2);       // left run only: the top run wants a 3
+    Pon(b, 70, 159, 4);
+    Pon(b, 159, 0, 3);     // top run
+    Pon(b, 159, 159, 1);   // right run
+    Pon(b, 0, 159, 2);
+    Pon(b, 5, 159, 4);
+    Pon(b, 159, 50, 1);
+    Pon(b, 40, 0, 3);
+    Pon(b, 0, 80, 2);
+    std::string error;
+    ASSERT_TRUE(LeeMapaCeldas(Escribe(b), error));
+    BuscaEntradas();
+    struct Esperada {
+        int x, y;
+        char16_t d;
+    } esperadas[] = {{40, 0, u'S'},  {159, 0, u'S'}, {5, 159, u'N'}, {70, 159, u'N'},
+                     {159, 50, u'O'}, {159, 159, u'O'}, {0, 0, u'E'}, {0, 80, u'E'},
+                     {0, 159, u'E'}};
+    ASSERT_EQ(NumEntradas, 9);
+    for (int i = 0; i < 9; i++) {
+        EXPECT_EQ(Entradas[i + 1].CeldaX, esperadas[i].x) << i;
+        EXPECT_EQ(Entradas[i + 1].CeldaY, esperadas[i].y) << i;
+        EXPECT_EQ(Entradas[i + 1].Direccion, esperadas[i].d) << i;
+    }
+}
+
+TEST_F(MapaCeldas_, CrucesEnSuOrdenYSusLimites) {
+    Bytes b = Mapa();
+    Cruce(b, 152, 30);   // columns 152..155: counted
+    Cruce(b, 156, 60);   // columns 156..159: never tested
+    Cruce(b, 40, 156);   // rows 156..159: never tested
+    Cruce(b, 10, 20);
+    Cruce(b, 10, 5);
+    Cruce(b, 60, 100);
+    Cruce(b, 63, 100);   // overlaps the one before at column 63: both count
+    std::string error;
+    ASSERT_TRUE(LeeMapaCeldas(Escribe(b), error));
+    ClasificaMapa();
+    BuscaCruces();
+    std::vector<std::pair<int, int>> v;
+    for (int k = 1; k < NumCoordCruces; k += 2) v.push_back({Cruces[k], Cruces[k + 1]});
+    std::vector<std::pair<int, int>> esperados = {
+        {400, 200}, {400, 800}, {2400, 4000}, {2520, 4000}, {6080, 1200}};
+    EXPECT_EQ(v, esperados);
+}
+
+TEST_F(MapaCeldas_, MapasQueNoSePuedenJugar) {
+    auto ConEntradas = [](int n) {
+        Bytes b = Mapa();
+        for (int i = 0; i < n; i++) Pon(b, i % 160, i < 160 ? 0 : 159, i < 160 ? 3 : 4);
+        Cruce(b, 20, 20);
+        return b;
+    };
+    auto ConCruces = [](int n) {
+        Bytes b = Mapa();
+        for (int x = 10; x < 50; x++) Pon(b, x, 0, 3);
+        for (int i = 0; i < n; i++) Cruce(b, 4 + (i % 30) * 5, 4 + (i / 30) * 5);
+        return b;
+    };
+    Bytes esquinas = Mapa(7);  // every 4 x 4 square is a crossing: 24,336 of them
+    struct Caso {
+        const char* que;
+        Bytes bytes;
+        bool vale;
+        const char* dice;
+    } casos[] = {
+        {"40 entradas y un cruce", MapaJugable(), true, ""},
+        {"39 entradas", ConEntradas(39), false, "39 entradas"},
+        {"41 entradas", ConEntradas(41), false, "41 entradas"},
+        {"sin entradas", ConEntradas(0), false, "0 entradas"},
+        {"sin cruces", ConCruces(0), false, "ningún cruce"},
+        {"127 cruces", ConCruces(127), true, ""},
+        {"128 cruces", ConCruces(128), false, "128 cruces"},
+        {"todo esquinas", [&] { Bytes b = esquinas; for (int x = 10; x < 50; x++) Pon(b, x, 0, 3); return b; }(),
+         false, "demasiados cruces"},
+    };
+    for (const Caso& c : casos) {
+        ReiniciaEstado();
+        std::string error;
+        EXPECT_EQ(Analiza(c.bytes, error), c.vale) << c.que << ": " << error;
+        if (!c.vale) {
+            EXPECT_NE(error.find("MapaDim.map"), std::string::npos) << c.que;
+            EXPECT_NE(error.find(c.dice), std::string::npos) << c.que << ": " << error;
+        }
+    }
+}
+
+TEST_F(MapaCeldas_, LaRejillaPintaLasClases) {
+    Bytes b = Mapa(8);  // pavement everywhere, so the white lines show
+    Pon(b, 4, 3, 7);
+    Pon(b, 5, 3, 0);
+    Pon(b, 6, 3, 5);
+    std::string error;
+    ASSERT_TRUE(LeeMapaCeldas(Escribe(b), error));
+    ClasificaMapa();
+    TipoFormRejilla f;
+    CargaRejilla(f);
+    EXPECT_EQ(f.Forma.Titulo, "Rejilla");
+    ASSERT_EQ(f.picTablero.Ancho, 962);
+    ASSERT_EQ(f.picTablero.Alto, 962);
+    // Cells of 6 by 6: the inside of cell (c, r) spans c*6+1..c*6+5.
+    auto Dentro = [&](int c, int r) { return f.picTablero.Pixel(c * 6 + 3, r * 6 + 3); };
+    EXPECT_EQ(Dentro(2, 3), ColorConsola(8));
+    EXPECT_EQ(Dentro(4, 3), ColorConsola(11));
+    EXPECT_EQ(Dentro(6, 3), ColorConsola(0));
+    EXPECT_EQ(Dentro(5, 3), RGB(255, 255, 255));
+    // White grid lines at every multiple of 6, up to 960.
+    for (int k = 1; k <= 160; k++) {
+        EXPECT_EQ(f.picTablero.Pixel(k * 6, 20), ColorConsola(15)) << k;
+        EXPECT_EQ(f.picTablero.Pixel(20, k * 6), ColorConsola(15)) << k;
+    }
+    EXPECT_EQ(f.picTablero.Pixel(6 * 6, 3 * 6 + 3), ColorConsola(15));
+}
+
+}  // namespace
