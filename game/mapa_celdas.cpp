@@ -2,8 +2,10 @@
 #include "game/mapa_celdas.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "assets/formularios.h"
 #include "game/estado.h"
 #include "game/redondeo.h"
 
@@ -133,6 +135,22 @@ bool CompruebaMapa(std::string& error) {
                 " cruces, como mucho deben ser 127";
         return false;
     }
+    return true;
+}
+
+bool CargaMapaSpectrum(const std::string& ruta, std::string& error) {
+    Superficie s;
+    if (!CargaBMP(s, ruta, error)) return false;
+    if (s.Ancho != 6400 || s.Alto != 6400) {
+        error = ruta + ": la imagen mide " + std::to_string(s.Ancho) + " por " +
+                std::to_string(s.Alto) + ", debe medir 6400 por 6400";
+        return false;
+    }
+    Superficie& destino = FormSpritesSpectrum().PicMapa;
+    std::swap(destino.Px, s.Px);
+    std::swap(destino.Ancho, s.Ancho);
+    std::swap(destino.Alto, s.Alto);
+    std::swap(destino.Paso, s.Paso);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The town's cell map: reading "MapaDim.map" and its analysis (lane entries, cell classes,
-// crossings), and the cell grid view that draws the classified map.
+// The town's map files: the cell map "MapaDim.map" with its analysis (lane entries, cell
+// classes, crossings) and the cell grid view that draws it; the Spectrum town picture.
 #pragma once
 
 #include <string>
@@ -16,6 +16,11 @@ void BuscaCruces();
 // False, with one line in `error`, when the analysed map cannot be played (lane entries or
 // crossings missing or too many).
 bool CompruebaMapa(std::string& error);
+
+// Loads the Spectrum look's town picture into FormSpritesSpectrum().PicMapa. False, with one line
+// naming the file and the fault, when it is missing, not a 24-bit BMP or not 6400 x 6400; the
+// picture is then left as it was.
+bool CargaMapaSpectrum(const std::string& ruta, std::string& error);
 
 // The cell grid view, a development window the game never opens.
 struct TipoFormRejilla {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/formularios.h"
 #include "game/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
@@ -295,6 +296,41 @@ TEST_F(MapaCeldas_, LaRejillaPintaLasClases) {
         EXPECT_EQ(f.picTablero.Pixel(20, k * 6), ColorConsola(15)) << k;
     }
     EXPECT_EQ(f.picTablero.Pixel(6 * 6, 3 * 6 + 3), ColorConsola(15));
+}
+
+TEST_F(MapaCeldas_, ElPuebloSpectrumSeCargaOSeNombraSuFallo) {
+    std::string error;
+    Superficie& pic = FormSpritesSpectrum().PicMapa;
+    ASSERT_TRUE(CargaMapaSpectrum("MapaSpectrum.bmp", error)) << error;  // from the build folder
+    EXPECT_EQ(pic.Ancho, 6400);
+    EXPECT_EQ(pic.Alto, 6400);
+    Color antes = pic.Pixel(100, 100);
+
+    Superficie pequena(100, 100, RGB(0, 0, 215));
+    std::string otra = carpeta + "/pequena.bmp";
+    ASSERT_TRUE(GuardaBMP(pequena, otra));
+    Bytes ocho = {'B', 'M'};
+    ocho.resize(60, 0);
+    ocho[14] = 40;   // header size
+    ocho[18] = 1;    // 1 x 1
+    ocho[22] = 1;
+    ocho[28] = 8;    // bits per pixel
+    struct Caso {
+        std::string ruta;
+        const char* dice;
+    } casos[] = {
+        {carpeta + "/no_existe.bmp", "no_existe.bmp"},
+        {otra, "100 por 100"},
+        {Escribe(ocho, "ocho.bmp"), "24"},
+        {Escribe({'h', 'o', 'l', 'a'}, "texto.bmp"), "texto.bmp"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_FALSE(CargaMapaSpectrum(c.ruta, error)) << c.ruta;
+        EXPECT_NE(error.find(c.ruta), std::string::npos) << error;
+        EXPECT_NE(error.find(c.dice), std::string::npos) << error;
+        EXPECT_EQ(pic.Ancho, 6400);
+        EXPECT_EQ(pic.Pixel(100, 100), antes);
+    }
 }
 
 }  // namespace
