@@ -242,7 +242,7 @@ Color ColorAgua(const Contexto& c, int x, int y) {
     float n = RuidoSuave(x, y, 40, 42);
     Color b = Matiza(TAgua.Normal, Trunca((n - 0.5f) * 24));
     // Short glints on the ripples.
-    if (RuidoPixel(x / 7, y, 43) > 247) b = Mezcla(b, RGB(200, 225, 240), 0.55f);
+    if (RuidoPixel(x / 7, y, 43) > 251) b = Mezcla(b, RGB(200, 225, 240), 0.55f);
     return b;
 }
 
@@ -414,9 +414,22 @@ void PintaCelda(Banda& b, int cx, int cy) {
     case CodArcen:
         PintaAcera(b, cx, cy, false);
         break;
-    case CodAgua:
-        PorPixel([&](int x, int y, int, int) { return ColorAgua(c, x, y); });
+    case CodAgua: {
+        // Shallows along the shores.
+        const bool o = m.C(cx - 1, cy) != CodAgua, e = m.C(cx + 1, cy) != CodAgua;
+        const bool n = m.C(cx, cy - 1) != CodAgua, s = m.C(cx, cy + 1) != CodAgua;
+        PorPixel([&](int x, int y, int px, int py) {
+            int d = 99;
+            if (o) d = std::min(d, px);
+            if (e) d = std::min(d, 39 - px);
+            if (n) d = std::min(d, py);
+            if (s) d = std::min(d, 39 - py);
+            Color k = ColorAgua(c, x, y);
+            if (c.spec) return d < 4 ? T(c, TAgua, 1) : k;
+            return d < 30 ? Mezcla(k, RGB(92, 150, 160), (30 - d) / 30.0f * 0.4f) : k;
+        });
         break;
+    }
     case CodOrilla: {
         bool playa = m.C(cx, cy + 1) == CodAgua;
         PorPixel([&](int x, int y, int, int py) {
@@ -909,8 +922,12 @@ void Parque(Escena& e, const Rect& m, Azar& az) {
     bool conAnillo = anillo.Ancho() > 120 && anillo.Alto() > 120;
     if (conAnillo) Reserva(e, Forma::Anillo, ESendero, anillo, TGrava, az, 9);
     if (r.Ancho() >= 300 && r.Alto() >= 300) {
-        int w = az.Entre(90, 150), h = az.Entre(60, 100);
-        int x = cx + (az.Entre(0, 1) ? 30 : -30 - w), y = cy + (az.Entre(0, 1) ? 24 : -24 - h);
+        // A pond in one quarter, inside the ring path when there is one.
+        float qx = conAnillo ? anillo.Ancho() * 0.5f : r.Ancho() * 0.4f;
+        float qy = conAnillo ? anillo.Alto() * 0.5f : r.Alto() * 0.4f;
+        int w = Trunca(qx * 0.52f), h = Trunca(qy * 0.52f);
+        int x = cx + (az.Entre(0, 1) ? 1 : -1) * Trunca(qx * 0.42f) - w / 2;
+        int y = cy + (az.Entre(0, 1) ? 1 : -1) * Trunca(qy * 0.42f) - h / 2;
         Reserva(e, Forma::Elipse, EEstanque, {x, y, x + w, y + h}, TAgua, az);
     }
     for (int i = 0; i < 4; i++) {

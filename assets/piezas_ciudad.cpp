@@ -100,9 +100,11 @@ Color ColorPincho(int x, int y, int cuadro, bool sp) {
     }
     int m = std::min({x, y, 63 - x, 63 - y});
     // The plate's bevel.
+    const Tono bisel = {TAcero.Normal, ColorSpectrum(TintaCian)};
+    const Tono placa = {TAcero.Normal, ColorSpectrum(TintaNegra)};
     if (m < 3) {
         int nivel = (y == 0 || x == 63 || (m < 3 && (y < 3 || x > 60))) ? 1 : -1;
-        return Textura(TAcero, nivel, x, y, 4, 221, sp);
+        return Textura(bisel, nivel, x, y, 4, 221, sp);
     }
     // The mast's shadow falls to the lower left.
     float t = -0.6f * dx + 0.8f * dy;
@@ -113,14 +115,15 @@ Color ColorPincho(int x, int y, int cuadro, bool sp) {
         // Hazard ring.
         float ang = std::atan2(dy, dx);
         bool franja = Suelo((ang + 3.1416f) / 6.2832f * 16) % 2 == 0;
-        c = franja ? Textura(TAmarillo, 0, x, y, 8, 222, sp) : (sp ? ColorSpectrum(TintaNegra) : RGB(30, 30, 30));
+        c = franja ? (sp ? ColorSpectrum(TintaBlanca, true) : Textura(TAmarillo, 0, x, y, 8, 222, false))
+                   : (sp ? ColorSpectrum(TintaNegra) : RGB(30, 30, 30));
     } else if (r < 22) {
         // The beacon's glow on the plate.
         float g = std::max(0.0f, 1 - (r - 10) / 12);
         c = sp ? (g > 0.5f ? Luz(baliza.Spectrum, -1, true) : ColorSpectrum(TintaNegra))
                : Mezcla(RGB(60, 64, 72), baliza.Normal, g * 0.7f);
     } else {
-        c = sp ? ColorSpectrum(TintaAzul) : Textura(TAcero, -1, x, y, 6, 223, false);
+        c = Textura(placa, -1, x, y, 6, 223, sp);
         if (!sp && ((x - 3) % 20 == 0 || (y - 3) % 20 == 0)) c = Matiza(c, -16);
     }
     return sombra ? Sombra(c, sp) : c;
@@ -182,8 +185,8 @@ Color ColorInterior(int x, int y) {
     if (f < 6) {
         bool franja = ((x + y) / 6) % 2 == 0;
         suelo = franja ? TAmarillo.Normal : RGB(30, 30, 32);
-    } else if (f < 9 && (x + y) % 16 < 2) {
-        suelo = RGB(250, 250, 210);
+    } else if (f < 9 && ((std::min(y - 22, 137 - y) == f ? x : y) % 20) / 3 == 3) {
+        suelo = RGB(250, 250, 210);  // lamps set in the floor along its edges
     } else if (std::abs(r - 42) < 2.5f || ((std::abs(dx) < 1.5f || std::abs(dy) < 1.5f) && r < 30)) {
         suelo = TAmarillo.Normal;
     } else {

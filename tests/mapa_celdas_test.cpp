@@ -333,4 +333,50 @@ TEST_F(MapaCeldas_, ElPuebloSpectrumSeCargaOSeNombraSuFallo) {
     }
 }
 
+// The kinds of input the fuzzer found interesting, made from the real map.
+TEST_F(MapaCeldas_, MutacionesDelMapaReal) {
+    Bytes real(25604);
+    std::FILE* f = std::fopen("MapaDim.map", "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fread(real.data(), 1, real.size(), f), real.size());
+    std::fclose(f);
+    auto Con = [&](auto cambio) {
+        Bytes b = real;
+        cambio(b);
+        return b;
+    };
+    struct Caso {
+        const char* que;
+        Bytes bytes;
+        bool vale;
+        int16_t entradas, coordenadas;
+    } casos[] = {
+        {"el mapa real", real, true, 40, 200},
+        {"con bytes de más", Con([](Bytes& b) { b.insert(b.end(), 300, 0xC5); }), true, 40, 200},
+        {"una entrada borrada", Con([](Bytes& b) { Pon(b, 8, 0, 100); }), false, 39, 200},
+        {"una entrada de más", Con([](Bytes& b) { Pon(b, 0, 30, 2); }), false, 41, 200},
+        {"un cruce sin esquinas", Con([](Bytes& b) { Pon(b, 7, 7, 0); }), true, 40, 198},
+        {"las aceras hechas esquinas",
+         Con([](Bytes& b) { for (size_t i = 4; i < b.size(); i++) if (b[i] == 8 || b[i] == 10) b[i] = 7; }),
+         false, 40, 0},
+        {"una celda de menos", Con([](Bytes& b) { b.pop_back(); }), false, 0, 0},
+        {"alto negativo", Con([](Bytes& b) { b[3] = 0xFF; }), false, 0, 0},
+        {"un byte", {0x9F}, false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        ReiniciaEstado();
+        std::string error;
+        EXPECT_EQ(Analiza(c.bytes, error), c.vale) << c.que << ": " << error;
+        if (c.entradas) {
+            EXPECT_EQ(NumEntradas, c.entradas) << c.que;
+        }
+        if (c.coordenadas) {
+            EXPECT_EQ(NumCoordCruces, c.coordenadas) << c.que;
+        }
+        if (!c.vale) {
+            EXPECT_FALSE(error.empty()) << c.que;
+        }
+    }
+}
+
 }  // namespace
