@@ -123,7 +123,12 @@ Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t a
         s = aparte->V;
         bx = by = 0;
     }
-    if (rop == Rop::SRCCOPY && MismoBuffer(dst, src) && by < r.Y) {
+    if (rop == Rop::SRCCOPY && !MismoBuffer(dst, src) && r.X == 0 && bx == 0 && r.Ancho == dst.Paso &&
+        dst.Paso == s.Paso) {
+        // Whole rows of equal pitch: one block.
+        std::memcpy(dst.Px + int64_t(r.Y) * dst.Paso, s.Px + int64_t(by) * s.Paso,
+                    size_t(r.Ancho) * size_t(r.Alto) * sizeof(Color));
+    } else if (rop == Rop::SRCCOPY && MismoBuffer(dst, src) && by < r.Y) {
         // Overlapping downward copy: walk the rows from the bottom (memmove handles the row).
         for (int32_t j = r.Alto - 1; j >= 0; j--)
             Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,

@@ -7,6 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 #include <unistd.h>
 #include <vector>
 
@@ -45,6 +53,51 @@ int64_t AhoraNs() {
     return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+// The pump reads the time at every call; the system clock costs 40 ns or more in a virtual
+// machine, the processor's time-stamp counter less than half. The counter is converted with a
+// rate measured against the system clock and re-anchored at every queue read.
+struct TipoRelojRapido {
+    bool Calibrado = false;
+    uint64_t Tsc0 = 0, TscAncla = 0;
+    int64_t Ns0 = 0, NsAncla = 0;
+    double NsPorTic = 0;
+};
+
+TipoRelojRapido& RelojRapido() {
+    static TipoRelojRapido r;
+    return r;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+inline uint64_t Tics() { return __rdtsc(); }
+
+inline int64_t AhoraRapido() {
+    auto& r = RelojRapido();
+    if (!r.Calibrado) return AhoraNs();
+    return r.NsAncla + int64_t(double(Tics() - r.TscAncla) * r.NsPorTic);
+}
+
+void AnclaReloj() {
+    auto& r = RelojRapido();
+    uint64_t t = Tics();
+    int64_t ns = AhoraNs();
+    if (r.Tsc0 == 0) {
+        r.Tsc0 = t;
+        r.Ns0 = ns;
+        return;
+    }
+    if (ns - r.Ns0 >= 20'000'000 && t > r.Tsc0) {
+        r.NsPorTic = double(ns - r.Ns0) / double(t - r.Tsc0);
+        r.Calibrado = true;
+    }
+    r.TscAncla = t;
+    r.NsAncla = ns;
+}
+#else
+inline int64_t AhoraRapido() { return AhoraNs(); }
+void AnclaReloj() {}
+#endif
+
 void DuermeHasta(int64_t ns) {
     timespec t{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
@@ -77,6 +130,118 @@ void PreparaMarco() {
     MarcaPantallaEntera();
 }
 
+// A large change goes to the server in bands. A helper thread composes bands ahead while the
+// main thread waits for the server to take the band before, so the two copies overlap. Each
+// band is claimed by whichever thread gets to it first: a helper slow to wake costs nothing.
+constexpr int32_t MaxBandas = 8;
+
+struct TipoObrero {
+    std::thread Hilo;
+    std::mutex Cerrojo;
+    std::condition_variable Aviso;
+    uint64_t Tanda = 0;  // raised for every large change
+    Vista Marco;
+    Rect Banda[MaxBandas];
+    int32_t NumBandas = 0;
+    std::atomic<int32_t> Estado[MaxBandas];  // 0 free, 1 being composed, 2 composed
+};
+
+TipoObrero& Obrero() {
+    static TipoObrero o;
+    return o;
+}
+
+// Composes band k unless the other thread has it; true when this thread did it.
+bool TomaBanda(TipoObrero& o, int32_t k) {
+    int32_t libre = 0;
+    if (!o.Estado[k].compare_exchange_strong(libre, 1)) return false;
+    ComponePantalla(o.Marco, 0, 0, o.Banda[k]);
+    o.Estado[k].store(2);
+    return true;
+}
+
+void ArrancaObrero() {
+    auto& o = Obrero();
+    if (o.Hilo.joinable()) return;
+    for (auto& e : o.Estado) e.store(2);
+    o.Hilo = std::thread([] {
+        auto& w = Obrero();
+        uint64_t vista = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> l(w.Cerrojo);
+                w.Aviso.wait(l, [&] { return w.Tanda != vista; });
+                vista = w.Tanda;
+            }
+            for (int32_t k = 1; k < MaxBandas; k++) TomaBanda(w, k);
+        }
+    });
+    o.Hilo.detach();
+}
+
+void ActualizaMarco(std::vector<SDL_Rect>& rects);
+
+// Composes and sends one large rectangle.
+void PresentaGrande(const Vista& marco, const Rect& g, std::vector<SDL_Rect>& rects) {
+    auto& o = Obrero();
+    ArrancaObrero();
+    int32_t n = std::min<int32_t>(MaxBandas, std::max<int32_t>(1, g.Alto / 64));
+    {
+        std::lock_guard<std::mutex> l(o.Cerrojo);
+        o.Marco = marco;
+        o.NumBandas = n;
+        for (int32_t k = 0; k < MaxBandas; k++) {
+            int32_t y0 = g.Y + g.Alto * k / n, y1 = g.Y + g.Alto * (k + 1) / n;
+            o.Banda[k] = k < n ? Rect{g.X, y0, g.Ancho, y1 - y0} : Rect{};
+            o.Estado[k].store(k < n && k > 0 ? 0 : 2);
+        }
+        o.Tanda++;
+    }
+    o.Aviso.notify_one();
+    ComponePantalla(marco, 0, 0, o.Banda[0]);
+    for (int32_t k = 0; k < n; k++) {
+        TomaBanda(o, k);
+        while (o.Estado[k].load() != 2) {
+        }
+        rects.push_back(SDL_Rect{o.Banda[k].X, o.Banda[k].Y, o.Banda[k].Ancho, o.Banda[k].Alto});
+        ActualizaMarco(rects);
+    }
+}
+
+void ActualizaMarco(std::vector<SDL_Rect>& rects) {
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(Sdl().Ventana, rects.data(), int(rects.size()));
+    rects.clear();
+}
+
+// Composes a scaled rectangle into the frame buffer; returns the window rectangle it touched.
+SDL_Rect ComponeEscalado(const Rect& r) {
+    auto& s = Sdl();
+    ComponePantalla(VistaDe(s.Logica), 0, 0, r);
+    int32_t x0 = std::max(0, int32_t(float(r.X) * s.Escala) - 1) + s.DespX;
+    int32_t y0 = std::max(0, int32_t(float(r.Y) * s.Escala) - 1) + s.DespY;
+    int32_t x1 = std::min(s.Marco->w, int32_t(float(r.X + r.Ancho) * s.Escala) + 2 + s.DespX);
+    int32_t y1 = std::min(s.Marco->h, int32_t(float(r.Y + r.Alto) * s.Escala) + 2 + s.DespY);
+    uint8_t* base = static_cast<uint8_t*>(s.Marco->pixels);
+    const SDL_PixelFormat* fmt = s.Marco->format;
+    for (int32_t y = y0; y < y1; y++) {
+        int32_t fy = s.FilaLogica[size_t(y)];
+        if (fy < 0) continue;
+        const Color* src = s.Logica.Fila(fy);
+        uint8_t* fila = base + int64_t(y) * s.Marco->pitch;
+        for (int32_t x = x0; x < x1; x++) {
+            int32_t fx = s.ColLogica[size_t(x)];
+            if (fx < 0) continue;
+            Color v = src[fx];
+            uint32_t p = SDL_MapRGB(fmt, uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+            if (fmt->BytesPerPixel == 4) reinterpret_cast<uint32_t*>(fila)[x] = p;
+            else if (fmt->BytesPerPixel == 2) reinterpret_cast<uint16_t*>(fila)[x] = uint16_t(p);
+            else std::memcpy(fila + x * fmt->BytesPerPixel, &p, fmt->BytesPerPixel);
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // Sends what changed to the screen.
 void Presenta() {
     auto& s = Sdl();
@@ -91,45 +256,28 @@ void Presenta() {
         s.Ritmo.CopiaMostrada(AhoraNs());
     }
     std::vector<SDL_Rect> rects;
-    rects.reserve(c.Rects.size());
+    std::vector<Rect> grandes;
     if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
     Vista marco{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
     Rect pantalla = RectPantalla();
     for (const Rect& r0 : c.Rects) {
         Rect r = Interseca(r0, pantalla);
         if (r.Vacio()) continue;
-        if (s.Directo) {
+        if (!s.Directo) {
+            SDL_Rect q = ComponeEscalado(r);
+            if (q.w > 0) rects.push_back(q);
+        } else if (int64_t(r.Ancho) * r.Alto >= 256 * 1024 && r.Alto >= 64) {
+            grandes.push_back(r);
+        } else {
             ComponePantalla(marco, 0, 0, r);
             rects.push_back(SDL_Rect{r.X, r.Y, r.Ancho, r.Alto});
-            continue;
         }
-        ComponePantalla(VistaDe(s.Logica), 0, 0, r);
-        int32_t x0 = std::max(0, int32_t(float(r.X) * s.Escala) - 1) + s.DespX;
-        int32_t y0 = std::max(0, int32_t(float(r.Y) * s.Escala) - 1) + s.DespY;
-        int32_t x1 = std::min(s.Marco->w, int32_t(float(r.X + r.Ancho) * s.Escala) + 2 + s.DespX);
-        int32_t y1 = std::min(s.Marco->h, int32_t(float(r.Y + r.Alto) * s.Escala) + 2 + s.DespY);
-        uint8_t* base = static_cast<uint8_t*>(s.Marco->pixels);
-        const SDL_PixelFormat* fmt = s.Marco->format;
-        for (int32_t y = y0; y < y1; y++) {
-            int32_t fy = s.FilaLogica[size_t(y)];
-            if (fy < 0) continue;
-            const Color* src = s.Logica.Fila(fy);
-            uint8_t* fila = base + int64_t(y) * s.Marco->pitch;
-            for (int32_t x = x0; x < x1; x++) {
-                int32_t fx = s.ColLogica[size_t(x)];
-                if (fx < 0) continue;
-                Color v = src[fx];
-                uint32_t p = SDL_MapRGB(fmt, uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
-                if (fmt->BytesPerPixel == 4) reinterpret_cast<uint32_t*>(fila)[x] = p;
-                else if (fmt->BytesPerPixel == 2) reinterpret_cast<uint16_t*>(fila)[x] = uint16_t(p);
-                else std::memcpy(fila + x * fmt->BytesPerPixel, &p, fmt->BytesPerPixel);
-            }
-        }
-        if (x1 > x0 && y1 > y0) rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     }
-    if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
     c.Limpia();
-    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.Ventana, rects.data(), int(rects.size()));
+    ActualizaMarco(rects);
+    for (const Rect& g : grandes) PresentaGrande(marco, g, rects);
+    ActualizaMarco(rects);
+    if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
 }
 
 // Windows key code for an SDL key; 0 for keys the game never sees.
@@ -330,15 +478,17 @@ void Refresca(Ventana&) { Presenta(); }
 
 void BombeaMensajes() {
     auto& s = Sdl();
-    int64_t ahora = AhoraNs();
+    int64_t ahora = AhoraRapido();
     if (s.ConRitmo) {
         int64_t dormir = s.Ritmo.Bombeo(ahora);
         if (dormir > 0) {
             DuermeHasta(ahora + dormir);
-            ahora = AhoraNs();
+            ahora = AhoraRapido();
         }
     }
     if (ahora >= s.ProximaLectura) {
+        AnclaReloj();
+        ahora = AhoraRapido();
         s.ProximaLectura = ahora + PeriodoLectura;
         LeeCola();
     }
