@@ -30,9 +30,12 @@ struct TipoSDL {
     SDL_Window* Ventana = nullptr;
     SDL_Surface* Marco = nullptr;     // the window's frame buffer
     bool Directo = false;             // frame buffer in our pixel format and not scaled
+    bool Directo32 = false;           // frame buffer in our pixel format
     float Escala = 1;                 // window pixels per logical pixel
     int32_t DespX = 0, DespY = 0;     // where the logical screen starts in the window
-    std::vector<int32_t> ColLogica, FilaLogica;  // window pixel -> logical pixel (scaled)
+    // Scaled: window pixel -> left/top logical pixel of its bilinear sample and the weight
+    // (0..256) of the right/bottom one; -1 outside the picture.
+    std::vector<int32_t> ColLogica, FilaLogica, PesoCol, PesoFila;
     Superficie Logica;                // composed logical screen, when scaling
     TipoRitmo Ritmo;
     bool ConRitmo = true;
@@ -118,12 +121,22 @@ void PreparaMarco() {
     uint32_t f = s.Marco->format->format;
     bool nuestro = f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
     s.Directo = nuestro && s.Escala == 1.0f;
-    s.ColLogica.assign(size_t(w), -1);
-    s.FilaLogica.assign(size_t(h), -1);
-    for (int32_t x = 0; x < ew; x++)
-        s.ColLogica[size_t(x + s.DespX)] = std::min(p.Ancho - 1, int32_t((x + 0.5f) / s.Escala));
-    for (int32_t y = 0; y < eh; y++)
-        s.FilaLogica[size_t(y + s.DespY)] = std::min(p.Alto - 1, int32_t((y + 0.5f) / s.Escala));
+    s.Directo32 = nuestro;
+    // Bilinear sampling, so that one-pixel lines of the picture fade rather than vanish.
+    auto mapa = [&](int32_t n, int32_t desp, int32_t lado, std::vector<int32_t>& idx, std::vector<int32_t>& peso,
+                    int32_t total) {
+        idx.assign(size_t(total), -1);
+        peso.assign(size_t(total), 0);
+        for (int32_t i = 0; i < n; i++) {
+            float u = std::clamp((i + 0.5f) / s.Escala - 0.5f, 0.0f, float(lado - 1));
+            int32_t k = std::min(lado - 2, int32_t(u));
+            if (lado < 2) k = 0;
+            idx[size_t(i + desp)] = k;
+            peso[size_t(i + desp)] = lado < 2 ? 0 : int32_t((u - float(k)) * 256.0f + 0.5f);
+        }
+    };
+    mapa(ew, s.DespX, p.Ancho, s.ColLogica, s.PesoCol, w);
+    mapa(eh, s.DespY, p.Alto, s.FilaLogica, s.PesoFila, h);
     if (!s.Directo && (s.Logica.Ancho != p.Ancho || s.Logica.Alto != p.Alto)) s.Logica.Crea(p.Ancho, p.Alto, 0);
     // Letterbox bands stay black.
     SDL_FillRect(s.Marco, nullptr, 0);
@@ -223,19 +236,31 @@ SDL_Rect ComponeEscalado(const Rect& r) {
     int32_t y1 = std::min(s.Marco->h, int32_t(float(r.Y + r.Alto) * s.Escala) + 2 + s.DespY);
     uint8_t* base = static_cast<uint8_t*>(s.Marco->pixels);
     const SDL_PixelFormat* fmt = s.Marco->format;
+    auto mezcla = [](Color a, Color b, int32_t w) {
+        Color rb = ((a & 0xFF00FF) * uint32_t(256 - w) + (b & 0xFF00FF) * uint32_t(w)) >> 8;
+        Color g = ((a & 0x00FF00) * uint32_t(256 - w) + (b & 0x00FF00) * uint32_t(w)) >> 8;
+        return (rb & 0xFF00FF) | (g & 0x00FF00);
+    };
     for (int32_t y = y0; y < y1; y++) {
         int32_t fy = s.FilaLogica[size_t(y)];
         if (fy < 0) continue;
-        const Color* src = s.Logica.Fila(fy);
+        int32_t wy = s.PesoFila[size_t(y)];
+        const Color* arriba = s.Logica.Fila(fy);
+        const Color* abajo = s.Logica.Fila(std::min(fy + 1, s.Logica.Alto - 1));
         uint8_t* fila = base + int64_t(y) * s.Marco->pitch;
         for (int32_t x = x0; x < x1; x++) {
             int32_t fx = s.ColLogica[size_t(x)];
             if (fx < 0) continue;
-            Color v = src[fx];
-            uint32_t p = SDL_MapRGB(fmt, uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
-            if (fmt->BytesPerPixel == 4) reinterpret_cast<uint32_t*>(fila)[x] = p;
-            else if (fmt->BytesPerPixel == 2) reinterpret_cast<uint16_t*>(fila)[x] = uint16_t(p);
-            else std::memcpy(fila + x * fmt->BytesPerPixel, &p, fmt->BytesPerPixel);
+            int32_t wx = s.PesoCol[size_t(x)], fx1 = std::min(fx + 1, s.Logica.Ancho - 1);
+            Color v = mezcla(mezcla(arriba[fx], arriba[fx1], wx), mezcla(abajo[fx], abajo[fx1], wx), wy);
+            if (fmt->BytesPerPixel == 4 && s.Directo32) {
+                reinterpret_cast<uint32_t*>(fila)[x] = v;
+                continue;
+            }
+            uint32_t q = SDL_MapRGB(fmt, uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+            if (fmt->BytesPerPixel == 4) reinterpret_cast<uint32_t*>(fila)[x] = q;
+            else if (fmt->BytesPerPixel == 2) reinterpret_cast<uint16_t*>(fila)[x] = uint16_t(q);
+            else std::memcpy(fila + x * fmt->BytesPerPixel, &q, fmt->BytesPerPixel);
         }
     }
     if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
