@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "assets/formularios.h"
 #include "assets/pincel.h"
@@ -47,6 +48,19 @@ void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
         float cy = h * (0.5f + azar.Entre(-0.12f, 0.12f)) + (i % 2 ? -0.06f : 0.06f) * h;
         b.push_back({cx, cy, rx, ry});
     }
+    // The noise is smooth: work it out every 4 pixels and blend between.
+    const int gw = w / 4 + 2, gh = h / 4 + 2;
+    std::vector<float> rejilla(size_t(gw) * gh);
+    EnParalelo(gh, [&](int j) {
+        for (int i = 0; i < gw; i++) rejilla[size_t(j) * gw + i] = Fractal(4.0f * i, 4.0f * j, semilla);
+    });
+    auto ruido = [&](int x, int y) {
+        int i = x / 4, j = y / 4;
+        float fx = (x % 4) / 4.0f, fy = (y % 4) / 4.0f;
+        const float* a = &rejilla[size_t(j) * gw + i];
+        float arriba = a[0] + (a[1] - a[0]) * fx, abajo = a[gw] + (a[gw + 1] - a[gw]) * fx;
+        return arriba + (abajo - arriba) * fy;
+    };
     EnParalelo(h / 32 + 1, [&](int banda) {
         for (int y = banda * 32; y < std::min(h, banda * 32 + 32); y++) {
             Color* fila = s.Fila(y);
@@ -57,8 +71,7 @@ void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
                     d = std::max(d, 1 - (u * u + v * v));
                 }
                 float borde = std::min({float(x), float(y), float(w - 1 - x), float(h - 1 - y)});
-                float ruido = Fractal(float(x), float(y), semilla);
-                float den = d + 0.55f * (ruido - 0.5f) - std::max(0.0f, 1 - borde / 24);
+                float den = d + 0.55f * (ruido(x, y) - 0.5f) - std::max(0.0f, 1 - borde / 24);
                 float t = std::clamp((den - 0.05f) / 0.5f, 0.0f, 1.0f);
                 float nivel = t * 2.6f + (Bayer[y & 3][x & 3] + 0.5f) / 16 - 0.5f;
                 int g = Grises[std::clamp(Suelo(nivel + 0.5f), 0, 3)];

@@ -35,8 +35,8 @@ Cobertura Plana(const Muestreo& m, const Dibujo& d, int factor, std::span<const 
 }
 
 Cobertura Chata(const Dibujo& d, int ancho, int alto, const Colocacion& c, int factor,
-                std::span<const Color> paleta = {}) {
-    return Plana(Muestrea(d, ancho, alto, c), d, factor, paleta);
+                std::span<const Color> paleta = {}, Color (*tinta)(Color) = nullptr) {
+    return Plana(Muestrea(d, ancho, alto, c), d, factor, paleta, tinta);
 }
 
 Colocacion Centrada(int lado, float escala) {
@@ -67,15 +67,27 @@ void PintaNave(Superficie& s) {
     Rejilla(s, 65, 65);
 }
 
+// The UFO's rim in blue and its inner ring in black, so the saucer keeps its rings; a blue
+// dome stays blue.
+Color TintaOvni(Color c) {
+    switch (c) {
+    case RGB(112, 24, 138): return Tinta(0, 0, 1, true);
+    case RGB(120, 20, 140): return TNegro;
+    case RGB(150, 78, 40): return Tinta(1, 0, 0, false);
+    case RGB(70, 110, 255): return Tinta(0, 0, 1, true);
+    default: return c;
+    }
+}
+
 // Four frames; each frame has its own mask (x 260 + 65f), also drawn as the black shadow.
 void PintaOvni(Superficie& s) {
     const DomoOvni domos[4] = {DomoOvni::Azul, DomoOvni::Amarillo, DomoOvni::Rojo, DomoOvni::Azul};
     EnParalelo(5, [&](int dano) {
         const Dibujo libre = DibujoOvni(dano, false), preso = DibujoOvni(dano, true);
         for (int cuadro = 0; cuadro < 4; cuadro++) {
-            Cobertura silueta = Chata(libre, 32, 32, Centrada(32, 0.5f), 2, PaletaOvni(cuadro, DomoOvni::Libre));
+            Cobertura silueta = Chata(libre, 32, 32, Centrada(32, 0.5f), 2, PaletaOvni(cuadro, DomoOvni::Libre), TintaOvni);
             PonImagen(s, 65 * cuadro, 65 * dano, silueta);
-            Cobertura cargando = Chata(preso, 32, 32, Centrada(32, 0.5f), 2, PaletaOvni(cuadro, domos[cuadro]));
+            Cobertura cargando = Chata(preso, 32, 32, Centrada(32, 0.5f), 2, PaletaOvni(cuadro, domos[cuadro]), TintaOvni);
             cargando.Recorta(silueta);
             PonImagen(s, 65 * cuadro, 65 * (dano + 5), cargando);
             PonMascara(s, 260 + 65 * cuadro, 65 * dano, silueta);

@@ -2,6 +2,7 @@
 #include "assets/pincel.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -31,14 +32,21 @@ struct Preparada {
     std::vector<Arista> aristas;
 };
 
-uint32_t Mezcla32(uint32_t x) {
-    x ^= x >> 16; x *= 0x7feb352dU; x ^= x >> 15; x *= 0x846ca68bU; x ^= x >> 16;
-    return x;
-}
+// A fixed table of random 16-bit values, made by the compiler: the noise looks them up
+// instead of hashing, since it runs for every sample of a textured figure.
+constexpr std::array<uint16_t, 1024> TablaAzar = [] {
+    std::array<uint16_t, 1024> t{};
+    uint32_t x = 0x2545F491u;
+    for (uint16_t& v : t) {
+        x = x * 1664525u + 1013904223u;
+        v = uint16_t(x >> 16);
+    }
+    return t;
+}();
 
 float Hash2(int32_t x, int32_t y, uint32_t semilla) {
-    uint32_t h = Mezcla32(uint32_t(x) * 0x9e3779b1U ^ Mezcla32(uint32_t(y) + semilla * 0x85ebca6bU));
-    return float(h >> 8) / float(1 << 24);
+    uint32_t a = TablaAzar[(uint32_t(x) + semilla * 131u) & 1023u];
+    return float(TablaAzar[(a + uint32_t(y) * 7u) & 1023u]) / 65536.0f;
 }
 
 void CajaMaestra(const Figura& f, float& x1, float& y1, float& x2, float& y2) {
@@ -310,9 +318,13 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
             if (prep[i].y1 <= y + 1 && prep[i].y2 >= y) fila.push_back(i);
         if (fila.empty()) continue;
         for (int x = 0; x < ancho; x++) {
-            celda.clear();
-            for (int i : fila)
-                if (prep[i].x1 <= x + 1 && prep[i].x2 >= x) celda.push_back(i);
+            // Candidates for a block of 8 pixels at a time: the boxes in master coordinates
+            // still turn most of them away at once.
+            if (x % 8 == 0) {
+                celda.clear();
+                for (int i : fila)
+                    if (prep[i].x1 <= x + 8 && prep[i].x2 >= x) celda.push_back(i);
+            }
             if (celda.empty()) continue;
             size_t base = (size_t(y) * ancho + x) * n * n;
             auto muestra = [&](int i, int j) {
@@ -370,6 +382,17 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
         for (size_t p = size_t(y0) * m.ancho; p < size_t(y1) * m.ancho; p++) {
             int n = 0;
             float r = 0, g = 0, b = 0;
+            const int16_t* fig = &m.figura[p * nn];
+            if (std::all_of(fig + 1, fig + nn, [&](int16_t v) { return v == fig[0]; })) {
+                // One figure over the whole pixel (the usual case): light it once, at its mean.
+                if (fig[0] < 0) continue;
+                float luz = 0;
+                for (int k = 0; k < nn; k++) luz += m.luz[p * nn + k];
+                SumaIluminada(base[size_t(fig[0])], conLuz ? luz / nn : 1.0f, r, g, b);
+                c.cuenta[p] = uint8_t(nn);
+                c.color[p] = RGB(Canal(r), Canal(g), Canal(b));
+                continue;
+            }
             for (int k = 0; k < nn; k++) {
                 int f = m.figura[p * nn + k];
                 if (f < 0) continue;
