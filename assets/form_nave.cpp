@@ -21,19 +21,24 @@ constexpr float PasoRumbo = 11.25f;
 
 // ---------------------------------------------------------------- the craft
 
+// Headings k, k + 8, k + 16 and k + 24 are one sampling turned by quarter turns.
 void PintaTiraNave(Superficie& s) {
     const Dibujo nave = DibujoNave();
-    EnParalelo(32, [&](int k) {
-        Muestreo m = Muestrea(nave, 64, 64, ColocaRumbo(64, 64, k, PasoRumbo));
-        Cobertura c;
-        for (int color = 0; color < 4; color++) {
-            const PaletaNave& p = PaletasNave[color];
-            const Color paleta[3] = {p.casco, p.oscuro, p.claro};
-            c = Colorea(m, nave, paleta);
-            PonImagen(s, 65 * k, 65 * color, c);
+    EnParalelo(8, [&](int k0) {
+        const Muestreo base = Muestrea(nave, 64, 64, ColocaRumbo(64, 64, k0, PasoRumbo));
+        for (int q = 0; q < 4; q++) {
+            const int k = k0 + 8 * q;
+            const Muestreo m = GiraMuestreo(base, q);
+            Cobertura c;
+            for (int color = 0; color < 4; color++) {
+                const PaletaNave& p = PaletasNave[color];
+                const Color paleta[3] = {p.casco, p.oscuro, p.claro};
+                c = Colorea(m, nave, paleta);
+                PonImagen(s, 65 * k, 65 * color, c);
+            }
+            PonMascara(s, 65 * k, 260, c);
+            PonSombra(s, 65 * k, 325, c);
         }
-        PonMascara(s, 65 * k, 260, c);
-        PonSombra(s, 65 * k, 325, c);
     });
     Rejilla(s, 65, 65);
 }
@@ -89,11 +94,15 @@ void PintaChorro(Superficie& s) {
 
 void PintaMisil(Superficie& s) {
     const Dibujo misil = DibujoMisil();
-    EnParalelo(32, [&](int k) {
-        Cobertura c = Rasteriza(misil, 54, 54, ColocaRumbo(54, 54, k, PasoRumbo));
-        PonImagen(s, 55 * k, 0, c);
-        PonMascara(s, 55 * k, 55, c);
-        PonSombra(s, 55 * k, 110, c);
+    EnParalelo(8, [&](int k0) {
+        const Muestreo base = Muestrea(misil, 54, 54, ColocaRumbo(54, 54, k0, PasoRumbo));
+        for (int q = 0; q < 4; q++) {
+            const int k = k0 + 8 * q;
+            Cobertura c = Colorea(GiraMuestreo(base, q), misil);
+            PonImagen(s, 55 * k, 0, c);
+            PonMascara(s, 55 * k, 55, c);
+            PonSombra(s, 55 * k, 110, c);
+        }
     });
     Rejilla(s, 55, 55);
 }

@@ -52,17 +52,21 @@ Colocacion Centrada(int lado, float escala) {
 void PintaNave(Superficie& s) {
     const Dibujo nave = DibujoNave();
     const Color tintas[4] = {Tinta(0, 0, 1, true), Tinta(1, 0, 0, true), Tinta(1, 1, 0, true), Tinta(0, 1, 0, true)};
-    EnParalelo(32, [&](int k) {
-        Muestreo m = Muestrea(nave, 32, 32, ColocaRumbo(32, 32, k, 11.25f, 0.5f));
-        Cobertura c;
-        for (int color = 0; color < 4; color++) {
-            const Color paleta[3] = {tintas[color], TNegro, TBlanco};
-            c = Colorea(m, nave, paleta, false);
-            for (Color& col : c.color) col = CercanoSpectrum(col);
-            c = c.Amplia(2);
-            PonImagen(s, 65 * k, 65 * color, c);
+    EnParalelo(8, [&](int k0) {
+        const Muestreo base = Muestrea(nave, 32, 32, ColocaRumbo(32, 32, k0, 11.25f, 0.5f));
+        for (int q = 0; q < 4; q++) {
+            const int k = k0 + 8 * q;
+            const Muestreo m = GiraMuestreo(base, q);
+            Cobertura c;
+            for (int color = 0; color < 4; color++) {
+                const Color paleta[3] = {tintas[color], TNegro, TBlanco};
+                c = Colorea(m, nave, paleta, false);
+                for (Color& col : c.color) col = CercanoSpectrum(col);
+                c = c.Amplia(2);
+                PonImagen(s, 65 * k, 65 * color, c);
+            }
+            PonMascara(s, 65 * k, 260, c);
         }
-        PonMascara(s, 65 * k, 260, c);
     });
     Rejilla(s, 65, 65);
 }

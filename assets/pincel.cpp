@@ -73,9 +73,9 @@ float Dist2Segmento(Punto p, Punto a, Punto b, Punto& cerca) {
     return ex * ex + ey * ey;
 }
 
-// Whether master point p lies in the figure; when it does, `luz` gets its light factor, with
+// Whether master point p lies in the figure; when it does, `sup` gets its surface there, with
 // (cr, sr) the placement's turn and (ex, ey) its scale, to bring normals into the cell.
-bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey, float& luz) {
+bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey, Normal& sup) {
     if (p.x < pr.mx1 || p.x > pr.mx2 || p.y < pr.my1 || p.y > pr.my2) return false;
     const Figura& f = *pr.f;
     float nx = 0, ny = 0, nz = 1;  // master normal
@@ -146,25 +146,35 @@ bool Prueba(const Preparada& pr, Punto p, float cr, float sr, float ex, float ey
         break;
     }
     }
-    float k = 1;
+    sup = Normal{};
     if (f.relieve != Relieve::Plano) {
         // The normal into the cell: through the scale, then the turn.
         float mx = nx / ex, my = ny / ey;
         float wx = mx * cr - my * sr, wy = mx * sr + my * cr;
         if (f.relieve == Relieve::Cupula) {
             float l = std::sqrt(wx * wx + wy * wy + nz * nz);
-            if (l > 0) { wx /= l; wy /= l; }
-            float i = (wx * LuzX + wy * LuzY + (l > 0 ? nz / l : 1) * LuzZ);
-            k = 1 + f.fuerza * 1.6f * (i - LuzZ);
-            if (i > 0.97f) k += 0.5f;  // a small glint
+            if (l > 0) sup = {wx / l, wy / l, nz / l, 1};
         } else {
-            float l = std::sqrt(wx * wx + wy * wy), lxy = std::sqrt(LuzX * LuzX + LuzY * LuzY);
-            if (l > 0 && nz == 0) k = 1 + f.fuerza * ((wx * LuzX + wy * LuzY) / (l * lxy)) * (1 - borde);
+            float l = std::sqrt(wx * wx + wy * wy);
+            if (l > 0 && nz == 0) sup = {wx / l * (1 - borde), wy / l * (1 - borde), 0, 1};
         }
     }
-    if (f.grano > 0) k *= 1 + f.grano * (Ruido(p.x, p.y, 2.5f, 17) - 0.5f) * 2;
-    luz = std::max(k, 0.3f);
+    if (f.grano > 0) sup.grano = 1 + f.grano * (Ruido(p.x, p.y, 2.5f, 17) - 0.5f) * 2;
     return true;
+}
+
+// The light factor of a figure's surface: below 1 darkens, above 1 moves towards white.
+float Luz(const Figura& f, const Normal& n) {
+    float k = 1;
+    if (f.relieve == Relieve::Cupula) {
+        float i = n.x * LuzX + n.y * LuzY + n.z * LuzZ;
+        k = 1 + f.fuerza * 1.6f * (i - LuzZ);
+        if (i > 0.97f) k += 0.5f;  // a small glint
+    } else if (f.relieve == Relieve::Bisel) {
+        constexpr float Lxy = 0.75f;  // length of (LuzX, LuzY)
+        k = 1 + f.fuerza * (n.x * LuzX + n.y * LuzY) / Lxy;
+    }
+    return std::max(k * n.grano, 0.3f);
 }
 
 // Adds a figure's colour under its light to a running sum.
@@ -272,7 +282,7 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
     m.ancho = ancho; m.alto = alto; m.muestras = c.muestras;
     const int n = c.muestras;
     m.figura.assign(size_t(ancho) * alto * n * n, -1);
-    m.luz.assign(m.figura.size(), 1.0f);
+    m.normal.assign(m.figura.size(), Normal{});
 
     float a = c.grados * Pi / 180, cr = std::cos(a), sr = std::sin(a);
     std::vector<Preparada> prep;
@@ -332,17 +342,17 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
                 Punto p{(qx * cr + qy * sr) / c.escalaX, (-qx * sr + qy * cr) / c.escalaY};
                 size_t k = base + size_t(j) * n + i;
                 for (auto it = celda.rbegin(); it != celda.rend(); ++it) {
-                    float luz;
-                    if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, luz)) {
+                    Normal sup;
+                    if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, sup)) {
                         if (prep[*it].f->borra) break;
                         m.figura[k] = int16_t(prep[*it].f - d.figuras.data());
-                        m.luz[k] = luz;
+                        m.normal[k] = sup;
                         break;
                     }
                 }
             };
             // The four corner samples first: when one figure holds them all (or none does), the
-            // pixel is taken as lying wholly in it and its light is spread between them.
+            // pixel is taken as lying wholly in it and its surface is spread between them.
             const int u = n - 1;
             muestra(0, 0); muestra(u, 0); muestra(0, u); muestra(u, u);
             size_t k00 = base, k10 = base + u, k01 = base + size_t(u) * n, k11 = k01 + u;
@@ -354,8 +364,11 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
                         float ti = float(i) / u, tj = float(j) / u;
                         size_t k = base + size_t(j) * n + i;
                         m.figura[k] = fig;
-                        m.luz[k] = (m.luz[k00] * (1 - ti) + m.luz[k10] * ti) * (1 - tj) +
-                                   (m.luz[k01] * (1 - ti) + m.luz[k11] * ti) * tj;
+                        const Normal &a = m.normal[k00], &b = m.normal[k10], &c0 = m.normal[k01], &d1 = m.normal[k11];
+                        float wa = (1 - ti) * (1 - tj), wb = ti * (1 - tj), wc = (1 - ti) * tj, wd = ti * tj;
+                        m.normal[k] = {a.x * wa + b.x * wb + c0.x * wc + d1.x * wd, a.y * wa + b.y * wb + c0.y * wc + d1.y * wd,
+                                       a.z * wa + b.z * wb + c0.z * wc + d1.z * wd,
+                                       a.grano * wa + b.grano * wb + c0.grano * wc + d1.grano * wd};
                     }
                 continue;
             }
@@ -384,11 +397,19 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
             float r = 0, g = 0, b = 0;
             const int16_t* fig = &m.figura[p * nn];
             if (std::all_of(fig + 1, fig + nn, [&](int16_t v) { return v == fig[0]; })) {
-                // One figure over the whole pixel (the usual case): light it once, at its mean.
+                // One figure over the whole pixel (the usual case): light it once, at its mean
+                // surface.
                 if (fig[0] < 0) continue;
-                float luz = 0;
-                for (int k = 0; k < nn; k++) luz += m.luz[p * nn + k];
-                SumaIluminada(base[size_t(fig[0])], conLuz ? luz / nn : 1.0f, r, g, b);
+                float luz = 1;
+                if (conLuz) {
+                    Normal media{0, 0, 0, 0};
+                    for (const Normal* v = &m.normal[p * nn]; v < &m.normal[p * nn] + nn; v++) {
+                        media.x += v->x; media.y += v->y; media.z += v->z; media.grano += v->grano;
+                    }
+                    media = {media.x / nn, media.y / nn, media.z / nn, media.grano / nn};
+                    luz = Luz(d.figuras[size_t(fig[0])], media);
+                }
+                SumaIluminada(base[size_t(fig[0])], luz, r, g, b);
                 c.cuenta[p] = uint8_t(nn);
                 c.color[p] = RGB(Canal(r), Canal(g), Canal(b));
                 continue;
@@ -396,7 +417,7 @@ Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> pal
             for (int k = 0; k < nn; k++) {
                 int f = m.figura[p * nn + k];
                 if (f < 0) continue;
-                SumaIluminada(base[size_t(f)], conLuz ? m.luz[p * nn + k] : 1.0f, r, g, b);
+                SumaIluminada(base[size_t(f)], conLuz ? Luz(d.figuras[size_t(f)], m.normal[p * nn + k]) : 1.0f, r, g, b);
                 n++;
             }
             c.cuenta[p] = uint8_t(n);
@@ -418,16 +439,47 @@ Muestreo MuestreaEnParalelo(const Dibujo& d, int ancho, int alto, const Colocaci
     total.ancho = ancho; total.alto = alto; total.muestras = c.muestras;
     const size_t porFila = size_t(ancho) * c.muestras * c.muestras;
     total.figura.resize(porFila * alto);
-    total.luz.resize(total.figura.size());
+    total.normal.resize(total.figura.size());
     EnParalelo((alto + Banda - 1) / Banda, [&](int b) {
         int y0 = b * Banda, h = std::min(Banda, alto - y0);
         Colocacion cb = c;
         cb.centro.y -= float(y0);
         Muestreo parte = Muestrea(d, ancho, h, cb);
         std::copy(parte.figura.begin(), parte.figura.end(), total.figura.begin() + std::ptrdiff_t(porFila * y0));
-        std::copy(parte.luz.begin(), parte.luz.end(), total.luz.begin() + std::ptrdiff_t(porFila * y0));
+        std::copy(parte.normal.begin(), parte.normal.end(), total.normal.begin() + std::ptrdiff_t(porFila * y0));
     });
     return total;
+}
+
+Muestreo GiraMuestreo(const Muestreo& m, int cuartos) {
+    cuartos &= 3;
+    const int n = m.muestras, w = m.ancho, h = m.alto;
+    Muestreo g;
+    g.muestras = n;
+    g.ancho = cuartos % 2 ? h : w;
+    g.alto = cuartos % 2 ? w : h;
+    g.figura.resize(m.figura.size());
+    g.normal.resize(m.normal.size());
+    for (int py = 0; py < h; py++)
+        for (int px = 0; px < w; px++)
+            for (int j = 0; j < n; j++)
+                for (int i = 0; i < n; i++) {
+                    // Pixel and sample where this sample lands, a quarter turn clockwise at a time.
+                    int dx, dy, di, dj;
+                    switch (cuartos) {
+                    case 0: dx = px; dy = py; di = i; dj = j; break;
+                    case 1: dx = h - 1 - py; dy = px; di = n - 1 - j; dj = i; break;
+                    case 2: dx = w - 1 - px; dy = h - 1 - py; di = n - 1 - i; dj = n - 1 - j; break;
+                    default: dx = py; dy = w - 1 - px; di = j; dj = n - 1 - i; break;
+                    }
+                    size_t de = (size_t(py) * w + px) * n * n + size_t(j) * n + i;
+                    size_t a = (size_t(dy) * g.ancho + dx) * n * n + size_t(dj) * n + di;
+                    g.figura[a] = m.figura[de];
+                    Normal v = m.normal[de];
+                    for (int q = 0; q < cuartos; q++) v = {-v.y, v.x, v.z, v.grano};
+                    g.normal[a] = v;
+                }
+    return g;
 }
 
 Cobertura Rasteriza(const Dibujo& d, int ancho, int alto, const Colocacion& c, std::span<const Color> paleta) {

@@ -90,11 +90,19 @@ struct Colocacion {
     int muestras = 4;  // samples per pixel along each axis
 };
 
-// Per sample: the figure that shows there (-1 none) and its light factor.
+// The surface at a sample, in the cell's own directions: its normal (x, y, z; a bevelled rim
+// has z 0 and x, y shortened away from the rim) and the brightness of the figure's grain.
+struct Normal {
+    float x = 0, y = 0, z = 1, grano = 1;
+};
+
+// Per sample: the figure that shows there (-1 none) and the surface it shows. The light is put
+// on when colouring, so a sampling can be turned by quarter turns and still be lit from the
+// same side.
 struct Muestreo {
     int ancho = 0, alto = 0, muestras = 4;
     std::vector<int16_t> figura;
-    std::vector<float> luz;
+    std::vector<Normal> normal;
 };
 
 // A cell's coverage: per pixel, the number of covered samples and their mean colour.
@@ -118,6 +126,9 @@ struct Cobertura {
 Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c);
 // The same in bands of rows on several threads, for big pictures.
 Muestreo MuestreaEnParalelo(const Dibujo& d, int ancho, int alto, const Colocacion& c);
+// The sampling turned clockwise by quarter turns about its centre: exactly the sampling of the
+// drawing turned 90 degrees further, at a fraction of the cost.
+Muestreo GiraMuestreo(const Muestreo& m, int cuartos);
 // Colours a sampling; figures with a `ranura` take paleta[ranura]. Without light every figure
 // keeps its flat colour (the Spectrum look).
 Cobertura Colorea(const Muestreo& m, const Dibujo& d, std::span<const Color> paleta = {}, bool conLuz = true);

@@ -41,11 +41,15 @@ void Sprite(Superficie& d, int x, int y, int w, int h, const Superficie& s, int 
     BitBlt(d, x, y, w, h, s, ix, iy, Rop::SRCAND);
 }
 
+// The retro town, read from the file the generator writes beside the programs (the game loads
+// it the same way at start-up); empty when it is not there.
+Superficie MapaSpectrum;
+
 // Ground to compose on: a piece of the town picture when it has been painted, else a
 // stand-in of roads, pavements, roofs and grass.
 Superficie Suelo(int w, int h, int desdeX, int desdeY, bool spectrum = false) {
     Superficie s(w, h);
-    const Superficie& mapa = spectrum ? FormSpritesSpectrum().PicMapa : FormMapa().PicMapa;
+    const Superficie& mapa = spectrum ? MapaSpectrum : FormMapa().PicMapa;
     bool pintado = mapa.Ancho >= desdeX + w && mapa.Alto >= desdeY + h &&
                    mapa.Pixel(desdeX + w / 2, desdeY + h / 2) != Blanco;
     if (pintado) {
@@ -252,6 +256,10 @@ int main(int argc, char** argv) {
     PintaCatalogo();
     std::printf("catalogue painted in %.0f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+
+    std::string error;
+    if (!CargaBMP(MapaSpectrum, CarpetaPrograma() + "/MapaSpectrum.bmp", error))
+        std::fprintf(stderr, "vuelca_catalogo: %s (the retro scene uses a stand-in ground)\n", error.c_str());
 
     const TipoFormSprites& s = FormSprites();
     Guarda(s.DronInicio, "FormSprites.DronInicio"); Guarda(s.Dronito, "FormSprites.Dronito");
