@@ -182,7 +182,8 @@ Dibujo DibujoOvni(int dano, bool cargando) {
 
 std::array<Color, 4> PaletaOvni(int cuadro, DomoOvni domo) {
     std::array<Color, 4> p;
-    for (int g = 0; g < 3; g++) p[size_t(g)] = g == cuadro % 3 ? RGB(255, 230, 70) : RGB(150, 78, 40);
+    // Frames 0..2 light one group each; the retro look's fourth frame flashes them all.
+    for (int g = 0; g < 3; g++) p[size_t(g)] = g == cuadro || cuadro == 3 ? RGB(255, 230, 70) : RGB(150, 78, 40);
     p[3] = domo == DomoOvni::Azul ? RGB(70, 110, 255) : domo == DomoOvni::Amarillo ? RGB(255, 225, 40)
          : domo == DomoOvni::Rojo ? RGB(255, 55, 45) : RGB(80, 235, 190);
     return p;
@@ -205,7 +206,6 @@ Dibujo DibujoNodriza(bool llenas) {
     casco.relieve = Relieve::Bisel; casco.bisel = 7; casco.fuerza = 0.55f;
     Figura& placa = d.Circulo({0, 0}, 181, RGB(78, 56, 104));
     placa.relieve = Relieve::Bisel; placa.bisel = 4; placa.fuerza = 0.5f;
-    placa.grano = 0.12f;
     // Rim lights running round, one place a frame.
     for (int i = 0; i < 36; i++) {
         Figura& l = ConRanura(d.Circulo(Polar(i * 10.0f + 5, 188.5f), 3.2f, Negro), 4 + i % 3);

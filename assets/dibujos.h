@@ -30,6 +30,8 @@ enum class DomoOvni : uint8_t { Libre, Azul, Amarillo, Rojo };
 // The UFO, radius 30.5, damage 0..4, with the captive seen through the dome while carrying.
 // The outline depends on the damage only. Slots 0..2: the rim lights' three groups; 3: the dome.
 Dibujo DibujoOvni(int dano, bool cargando);
+// The colours of animation frame 0..2 (one light group lit, so the light runs round), or 3 (all
+// lit: the retro look's extra frame).
 std::array<Color, 4> PaletaOvni(int cuadro, DomoOvni domo);
 
 // The mothership, radius 196 about (0, 0): hull, 12 bays (full: a UFO docked in each). Slots

@@ -42,11 +42,14 @@ void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
     Azar azar(semilla);
     std::vector<Bola> b;
     for (int i = 0; i < bolas; i++) {
+        // Big puffs along the middle, smaller ones heaped above and below them.
         float t = (i + 0.5f) / bolas;
-        float rx = w * azar.Entre(0.12f, 0.2f), ry = h * azar.Entre(0.2f, 0.3f);
-        float cx = w * (0.16f + 0.68f * t) + azar.Entre(-0.04f, 0.04f) * w;
-        float cy = h * (0.5f + azar.Entre(-0.12f, 0.12f)) + (i % 2 ? -0.06f : 0.06f) * h;
+        float rx = w * azar.Entre(0.12f, 0.19f), ry = h * azar.Entre(0.2f, 0.28f);
+        float cx = w * (0.17f + 0.66f * t) + azar.Entre(-0.04f, 0.04f) * w;
+        float cy = h * (0.52f + azar.Entre(-0.08f, 0.08f));
         b.push_back({cx, cy, rx, ry});
+        b.push_back({cx + w * azar.Entre(-0.06f, 0.06f), cy - h * azar.Entre(0.14f, 0.22f), rx * 0.6f, ry * 0.6f});
+        if (i % 2) b.push_back({cx + w * azar.Entre(-0.05f, 0.05f), cy + h * azar.Entre(0.14f, 0.2f), rx * 0.55f, ry * 0.5f});
     }
     // The noise is smooth: work it out every 4 pixels and blend between.
     const int gw = w / 4 + 2, gh = h / 4 + 2;
@@ -71,7 +74,7 @@ void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
                     d = std::max(d, 1 - (u * u + v * v));
                 }
                 float borde = std::min({float(x), float(y), float(w - 1 - x), float(h - 1 - y)});
-                float den = d + 0.55f * (ruido(x, y) - 0.5f) - std::max(0.0f, 1 - borde / 24);
+                float den = d + 0.65f * (ruido(x, y) - 0.5f) - std::max(0.0f, 1 - borde / 24);
                 float t = std::clamp((den - 0.05f) / 0.5f, 0.0f, 1.0f);
                 float nivel = t * 2.6f + (Bayer[y & 3][x & 3] + 0.5f) / 16 - 0.5f;
                 int g = Grises[std::clamp(Suelo(nivel + 0.5f), 0, 3)];

@@ -2,7 +2,6 @@
 #include "assets/pincel.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -32,21 +31,14 @@ struct Preparada {
     std::vector<Arista> aristas;
 };
 
-// A fixed table of random 16-bit values, made by the compiler: the noise looks them up
-// instead of hashing, since it runs for every sample of a textured figure.
-constexpr std::array<uint16_t, 1024> TablaAzar = [] {
-    std::array<uint16_t, 1024> t{};
-    uint32_t x = 0x2545F491u;
-    for (uint16_t& v : t) {
-        x = x * 1664525u + 1013904223u;
-        v = uint16_t(x >> 16);
-    }
-    return t;
-}();
+uint32_t Mezcla32(uint32_t x) {
+    x ^= x >> 16; x *= 0x7feb352dU; x ^= x >> 15; x *= 0x846ca68bU; x ^= x >> 16;
+    return x;
+}
 
 float Hash2(int32_t x, int32_t y, uint32_t semilla) {
-    uint32_t a = TablaAzar[(uint32_t(x) + semilla * 131u) & 1023u];
-    return float(TablaAzar[(a + uint32_t(y) * 7u) & 1023u]) / 65536.0f;
+    uint32_t h = Mezcla32(uint32_t(x) * 0x9e3779b1U ^ Mezcla32(uint32_t(y) + semilla * 0x85ebca6bU));
+    return float(h >> 8) / float(1 << 24);
 }
 
 void CajaMaestra(const Figura& f, float& x1, float& y1, float& x2, float& y2) {

@@ -206,6 +206,13 @@ TEST(CatalogoNaves, SeparadoresDondeLosEsperaElCodigo) {
             EXPECT_TRUE(SeparadorHorizontal(*l.s, y, l.c)) << l.nombre << " y " << y;
         EXPECT_GT(n, 0) << l.nombre;
     }
+    // The mini-map arrows have no separators: a white margin keeps neighbours apart.
+    for (int k = 0; k < 32; k++) {
+        EXPECT_TRUE(TodoDeColor(n.TiraNavita, {16 * k, 16, 16, 1}, Blanco_)) << k;
+        EXPECT_TRUE(TodoDeColor(n.TiraNavita, {16 * k, 31, 16, 1}, Blanco_)) << k;
+        EXPECT_TRUE(TodoDeColor(n.TiraNavita, {16 * k, 16, 1, 16}, Blanco_)) << k;
+        EXPECT_TRUE(TodoDeColor(n.TiraNavita, {16 * k + 15, 16, 1, 16}, Blanco_)) << k;
+    }
     // The explosion has no separators: row 64 lies inside every image cell and must be white.
     EXPECT_TRUE(TodoDeColor(n.TiraExplosion, {0, 64, 576, 1}, Blanco_));
 }

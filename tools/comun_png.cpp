@@ -2,6 +2,7 @@
 #include "tools/comun_png.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,16 +10,18 @@
 
 namespace {
 
+constexpr std::array<uint32_t, 256> TablaCrc = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; i++) {
+        uint32_t v = i;
+        for (int k = 0; k < 8; k++) v = (v & 1) ? 0xEDB88320u ^ (v >> 1) : v >> 1;
+        t[i] = v;
+    }
+    return t;
+}();
+
 uint32_t Crc(const uint8_t* p, size_t n, uint32_t c = 0xFFFFFFFFu) {
-    static const auto tabla = [] {
-        std::vector<uint32_t> t(256);
-        for (uint32_t i = 0; i < 256; i++) {
-            uint32_t v = i;
-            for (int k = 0; k < 8; k++) v = (v & 1) ? 0xEDB88320u ^ (v >> 1) : v >> 1;
-            t[i] = v;
-        }
-        return t;
-    }();
+    const auto& tabla = TablaCrc;
     for (size_t i = 0; i < n; i++) c = tabla[(c ^ p[i]) & 255] ^ (c >> 8);
     return c;
 }
