@@ -30,14 +30,16 @@ double Segundos(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Times `op` and a memcpy of the destination block in alternation; reports both medians and
-// the median ratio.
-void FrenteAMemcpy(benchmark::State& st, const std::function<void()>& op) {
+// Times `op` and a memcpy of the same block in alternation (by default the 4 MB destination
+// block in one piece); reports both medians and the median ratio.
+void FrenteAMemcpy(benchmark::State& st, const std::function<void()>& op,
+                   std::function<void()> referencia = nullptr) {
     auto& d = Datos();
     size_t bytes = size_t(d.A.Paso) * 1024 * sizeof(Color);
+    if (!referencia) referencia = [&] { std::memcpy(d.A.Px, d.B.Px, bytes); };
     std::vector<double> ratios, tOp, tMem;
     for (auto _ : st) {
-        double m = Segundos([&] { std::memcpy(d.A.Px, d.B.Px, bytes); });
+        double m = Segundos(referencia);
         double o = Segundos(op);
         tMem.push_back(m);
         tOp.push_back(o);
@@ -61,12 +63,17 @@ void BM_BitBlt1024(benchmark::State& st) {
     st.SetLabel(Nombre(rop));
 }
 
-// A 1024 x 1024 block out of a wider picture (rows not contiguous), as the view's map copy.
+// A 1024 x 1024 block out of a wider picture (rows not contiguous), as the view's map copy;
+// beside a memcpy of the same rows.
 void BM_BitBlt1024DeMapa(benchmark::State& st) {
     auto& d = Datos();
     Superficie mapa(3000, 1100, RGB(1, 2, 3));
     Rop rop = Rop(st.range(0));
-    FrenteAMemcpy(st, [&] { BitBlt(d.A, 0, 0, 1024, 1024, mapa, 1234, 33, rop); });
+    FrenteAMemcpy(
+        st, [&] { BitBlt(d.A, 0, 0, 1024, 1024, mapa, 1234, 33, rop); },
+        [&] {
+            for (int32_t y = 0; y < 1024; y++) std::memcpy(d.A.Fila(y), mapa.Fila(33 + y) + 1234, 1024 * sizeof(Color));
+        });
     st.SetLabel(Nombre(rop));
 }
 

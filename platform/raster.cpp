@@ -17,7 +17,7 @@ constexpr Color MascaraRGB = 0x00FFFFFF;
 #define CARGA(v, p) std::memcpy(&(v), (p), sizeof(V8))
 #define GUARDA(p, v) std::memcpy((p), &(v), sizeof(V8))
 
-// One row of a combining copy. The source never overlaps the destination here (callers copy
+// One row of a copy. The source never overlaps the destination here (callers copy
 // an overlapping source aside first), so the vector loop may read ahead freely.
 template <Rop R>
 __attribute__((target_clones("avx2", "default")))
@@ -28,7 +28,10 @@ void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
     for (; i + 16 <= n; i += 16) {
         V8 a, b, c, e;
         CARGA(a, d + i); CARGA(b, s + i); CARGA(c, d + i + 8); CARGA(e, s + i + 8);
-        if constexpr (R == Rop::SRCAND) {
+        if constexpr (R == Rop::SRCCOPY) {
+            a = b;
+            c = e;
+        } else if constexpr (R == Rop::SRCAND) {
             a &= b;
             c &= e;
         } else {
@@ -39,14 +42,21 @@ void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
         GUARDA(d + i + 8, c);
     }
     for (; i < n; i++) {
-        if constexpr (R == Rop::SRCAND) d[i] &= s[i];
+        if constexpr (R == Rop::SRCCOPY) d[i] = s[i];
+        else if constexpr (R == Rop::SRCAND) d[i] &= s[i];
         else d[i] |= ~s[i] & MascaraRGB;
     }
 }
 
-inline void Fila(Rop rop, Color* d, const Color* s, int32_t n) {
+// `solapa`: source and destination rows may overlap (a copy within one surface).
+inline void Fila(Rop rop, Color* d, const Color* s, int32_t n, bool solapa = false) {
     switch (rop) {
-        case Rop::SRCCOPY: std::memmove(d, s, size_t(n) * sizeof(Color)); break;
+        case Rop::SRCCOPY:
+            // Our own loop beats the library's for rows of a few KB (it switches to a string
+            // move there, slow in virtual machines).
+            if (solapa) std::memmove(d, s, size_t(n) * sizeof(Color));
+            else FilaCombina<Rop::SRCCOPY>(d, s, n);
+            break;
         case Rop::SRCAND: FilaCombina<Rop::SRCAND>(d, s, n); break;
         case Rop::MERGEPAINT: FilaCombina<Rop::MERGEPAINT>(d, s, n); break;
     }
@@ -128,11 +138,14 @@ Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t a
         // Whole rows of equal pitch: one block.
         std::memcpy(dst.Px + int64_t(r.Y) * dst.Paso, s.Px + int64_t(by) * s.Paso,
                     size_t(r.Ancho) * size_t(r.Alto) * sizeof(Color));
-    } else if (rop == Rop::SRCCOPY && MismoBuffer(dst, src) && by < r.Y) {
-        // Overlapping downward copy: walk the rows from the bottom (memmove handles the row).
-        for (int32_t j = r.Alto - 1; j >= 0; j--)
-            Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,
-                 r.Ancho);
+    } else if (rop == Rop::SRCCOPY && MismoBuffer(dst, src)) {
+        // Overlapping: rows in the order that reads each before it is written over.
+        bool abajo = by < r.Y;
+        for (int32_t k = 0; k < r.Alto; k++) {
+            int32_t j = abajo ? r.Alto - 1 - k : k;
+            Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx, r.Ancho,
+                 true);
+        }
     } else {
         for (int32_t j = 0; j < r.Alto; j++)
             Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,
@@ -224,7 +237,9 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
         Color* d = dst.Px + int64_t(dyy) * dst.Paso;
         const Color* s = src.Px + f * src.Paso;
         if (porTramos) {
-            for (const Tramo& t : tramos) Fila(rop, d + t.Dx, s + t.Sx, t.N);
+            for (const Tramo& t : tramos) {
+                Fila(rop, d + t.Dx, s + t.Sx, t.N);
+            }
         } else {
             switch (rop) {
                 case Rop::SRCCOPY: FilaTabla<Rop::SRCCOPY>(d + primera, s, col.data(), n); break;

@@ -189,9 +189,9 @@ Imagen Instantanea(const Superficie& s) {
 }
 
 void AsignaRetenida(Superficie& s, Imagen img) {
+    // Only a repaint shows it. What was drawn on a shown persistent surface is already on its way
+    // to the screen, so the panel's snapshot of the main window costs no full present.
     s.Retenida = std::move(img);
-    // A shown persistent surface goes to the screen again; a non-persistent one waits for a repaint.
-    if (s.Persistente) MarcaCambio(s, 0, 0, s.Ancho, s.Alto);
 }
 
 void MuestraSuperficie(Superficie& s, bool visible) {
