@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <algorithm>
+#include <sys/mman.h>
+#include <thread>
 #include <vector>
 
 #include "platform/interno.h"
@@ -56,17 +59,27 @@ bool CargaBMP(Superficie& s, const std::string& ruta0, std::string& error) {
     if (largo < 0 || uint64_t(largo) < uint64_t(offset) + datos - (fila - size_t(ancho) * 3))
         return falla("truncated: " + std::to_string(largo) + " bytes, the image needs " +
                      std::to_string(uint64_t(offset) + datos));
-    if (std::fseek(a.F, long(offset), SEEK_SET) != 0) return falla("cannot read");
-    std::vector<uint8_t> buf(datos, 0);
-    size_t n = std::fread(buf.data(), 1, datos, a.F);
-    if (n + (fila - size_t(ancho) * 3) < datos) return falla("truncated pixel data");
-
-    Superficie nueva(ancho, int32_t(altoAbs), 0);
-    for (int32_t y = 0; y < nueva.Alto; y++) {
-        const uint8_t* f = buf.data() + fila * size_t(deArriba ? y : nueva.Alto - 1 - y);
-        Color* d = nueva.Fila(y);
-        for (int32_t x = 0; x < ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
-    }
+    // The town picture is 123 MB: map the file and convert its rows in a few threads.
+    void* mapa = mmap(nullptr, size_t(largo), PROT_READ, MAP_PRIVATE, fileno(a.F), 0);
+    if (mapa == MAP_FAILED) return falla(std::string("cannot read (") + std::strerror(errno) + ")");
+    const uint8_t* datos0 = static_cast<const uint8_t*>(mapa) + offset;
+    Superficie nueva;
+    ReservaSinRellenar(nueva, ancho, int32_t(altoAbs));
+    auto convierte = [&](int32_t y0, int32_t y1) {
+        for (int32_t y = y0; y < y1; y++) {
+            const uint8_t* f = datos0 + fila * size_t(deArriba ? y : nueva.Alto - 1 - y);
+            Color* d = nueva.Fila(y);
+            for (int32_t x = 0; x < ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
+            for (int32_t x = ancho; x < nueva.Paso; x++) d[x] = 0;
+        }
+    };
+    int32_t hilos = int32_t(std::min<int64_t>(8, std::max<int64_t>(1, int64_t(datos) / (8 << 20))));
+    std::vector<std::thread> trabajo;
+    for (int32_t k = 1; k < hilos; k++)
+        trabajo.emplace_back(convierte, nueva.Alto * k / hilos, nueva.Alto * (k + 1) / hilos);
+    convierte(0, nueva.Alto / hilos);
+    for (auto& t : trabajo) t.join();
+    munmap(mapa, size_t(largo));
     // Keep the control's place, flags and handlers; take the new pixels.
     std::swap(s.Px, nueva.Px);
     std::swap(s.Ancho, nueva.Ancho);

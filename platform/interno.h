@@ -24,6 +24,9 @@ struct Rect {
     bool Vacio() const { return Ancho <= 0 || Alto <= 0; }
 };
 Rect Interseca(const Rect& a, const Rect& b);
+// Gives the surface new pixels of this size, not filled (the caller writes every one); its
+// place, flags and handlers stay.
+void ReservaSinRellenar(Superficie& s, int32_t ancho, int32_t alto);
 bool Contiene(const Rect& exterior, const Rect& interior);
 
 // Raster copy between views; returns the destination rectangle actually written.

@@ -173,17 +173,25 @@ void ComponePantalla(const Vista& dst, int32_t ox, int32_t oy, const Rect& r0) {
     }
 }
 
+void ReservaSinRellenar(Superficie& s, int32_t ancho, int32_t alto) {
+    Superficie nueva;
+    nueva.Ancho = ancho;
+    nueva.Alto = alto;
+    nueva.Paso = (ancho + 15) & ~15;
+    size_t bytes = size_t(nueva.Paso) * size_t(alto) * sizeof(Color);
+    nueva.Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
+    if (!nueva.Px) throw std::bad_alloc();
+    std::swap(s.Px, nueva.Px);
+    std::swap(s.Ancho, nueva.Ancho);
+    std::swap(s.Alto, nueva.Alto);
+    std::swap(s.Paso, nueva.Paso);
+}
+
 Imagen Instantanea(const Superficie& s) {
     auto img = std::make_shared<Superficie>();
     if (s.Px && s.Ancho > 0 && s.Alto > 0) {
-        size_t bytes = size_t(s.Paso) * size_t(s.Alto) * sizeof(Color);
-        Color* px = static_cast<Color*>(std::aligned_alloc(64, bytes));
-        if (!px) throw std::bad_alloc();
-        std::memcpy(px, s.Px, bytes);
-        img->Px = px;
-        img->Ancho = s.Ancho;
-        img->Alto = s.Alto;
-        img->Paso = s.Paso;
+        ReservaSinRellenar(*img, s.Ancho, s.Alto);
+        std::memcpy(img->Px, s.Px, size_t(s.Paso) * size_t(s.Alto) * sizeof(Color));
     }
     return img;
 }

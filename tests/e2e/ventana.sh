@@ -32,7 +32,15 @@ for _ in $(seq 50); do
 done
 [ "$n" -gt 16 ] || falla "the screen shows $n colours: blank"
 
-xdotool mousemove 900 500 key Escape
+# The game's first Esc may only skip its opening show; the next one ends it.
+xdotool mousemove 900 500
+for intento in 1 2 3; do
+    xdotool key Escape
+    for _ in $(seq 40); do
+        kill -0 "$JPID" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
 espera_fin 10
 [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
 echo "PASS: 1920x1080 borderless window, $n colours on screen, Esc ends with status 0"
