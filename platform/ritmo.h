@@ -9,7 +9,7 @@
 struct TipoRitmo {
     static constexpr int64_t Cuanto = 300;               // ns a pump call: 100,001 calls = 30 ms
     static constexpr int64_t Adelanto = 1'000'000;       // sleep once this far ahead
-    static constexpr int64_t AtrasoMaximo = 8'000'000;   // lag made up later, at most (ns)
+    static constexpr int64_t AtrasoMaximo = 25'000'000;  // lag made up later, at most (ns)
     static constexpr int64_t PeriodoCopia = 8'333'333;   // 1/120 s between full view copies
 
     bool Iniciado = false;
