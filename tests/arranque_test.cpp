@@ -1,0 +1,368 @@
+// Start-up, the game's start values, the level advance and its errors on bad files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/formularios.h"
+#include "game/estado.h"
+#include "game/inicio.h"
+#include "game/principal.h"
+#include "platform/nulo.h"
+#include "tests/traza.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder holding both files start-up reads: the generated ones of the build folder when
+// they are there, else stand-ins of the right format (a blank map, a white town).
+fs::path CarpetaConArchivos() {
+    static fs::path carpeta;
+    if (!carpeta.empty()) return carpeta;
+    if (fs::exists("MapaDim.map") && fs::exists("MapaSpectrum.bmp")) {
+        carpeta = fs::current_path();
+        return carpeta;
+    }
+    carpeta = fs::temp_directory_path() / ("arranque_prueba_" + std::to_string(getpid()));
+    fs::create_directories(carpeta);
+    std::ofstream m(carpeta / "MapaDim.map", std::ios::binary);
+    const char cab[4] = {char(159), 0, char(159), 0};
+    m.write(cab, 4);
+    m.write(std::string(160 * 160, '\0').data(), 160 * 160);
+    m.close();
+    Superficie blanca(6400, 6400);
+    GuardaBMP(blanca, (carpeta / "MapaSpectrum.bmp").string());
+    return carpeta;
+}
+
+// Runs with the working folder changed, and puts it back.
+struct EnCarpeta {
+    fs::path antes = fs::current_path();
+    explicit EnCarpeta(const fs::path& p) { fs::current_path(p); }
+    ~EnCarpeta() { fs::current_path(antes); }
+};
+
+class Arranque : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NuloReinicia();
+        ReiniciaEstado();
+        NuloFijaCarpeta(CarpetaConArchivos().string());
+    }
+    void IniciaEnCarpeta() {
+        EnCarpeta c(CarpetaConArchivos());
+        IniciaJuego();
+    }
+};
+
+TEST_F(Arranque, EstadoTrasIniciaJuego) {
+    Traza t;
+    IniciaEnCarpeta();
+    EXPECT_EQ(NaveX, 480);
+    EXPECT_EQ(NaveY, 480);
+    EXPECT_EQ(Fase, 1);
+    EXPECT_EQ(NumOvnis, 30);
+    EXPECT_EQ(OvnisRestantes, 30);
+    EXPECT_EQ(NumDrones, 20);
+    EXPECT_EQ(DronesRestantes, 20);
+    EXPECT_EQ(NumGente, 100);
+    EXPECT_EQ(Libres, 100);
+    EXPECT_EQ(NumBarcas, 6);
+    EXPECT_EQ(NumNodrizas, 4);
+    EXPECT_EQ(Nodrizas[1].Inactiva, 0);
+    EXPECT_EQ(NaveCaida, -1);
+    EXPECT_EQ(Jugando, -1);
+    EXPECT_EQ(EnIntro, -1);
+    EXPECT_EQ(Retardo, 100);
+    EXPECT_EQ(UmbralPorcentaje, 50);
+    EXPECT_EQ(FaseSemaforo, 1);
+    EXPECT_EQ(VelocidadNave, 1);
+    EXPECT_EQ(Energia, 100);
+    EXPECT_EQ(Escudo, 100);
+    EXPECT_EQ(PuntoReunion, 3200);
+    EXPECT_EQ(TrenOesteX, 6400);
+    EXPECT_EQ(Nube1X, 1024);
+    EXPECT_EQ(Nube2X, 340);
+    EXPECT_EQ(Nube3X, 680);
+    EXPECT_EQ(PanelX, 72);
+    EXPECT_EQ(PanelY, 226);
+    EXPECT_EQ(FormSpritesSpectrum().PicMapa.Ancho, 6400);
+    // The map is analysed in its required order, then the actors are placed in theirs.
+    const std::vector<std::string> orden = {
+        "BuscaEntradas", "ClasificaMapa", "BuscaCruces", "IniciaOvnis", "IniciaDrones",
+        "IniciaVehiculos", "IniciaGente", "IniciaNodrizas", "IniciaBarcas", "IniciaBarras",
+        "IniciaMisiles"};
+    EXPECT_EQ(t.Llamadas, orden);
+}
+
+// The first mothership is in play before the boats are set up: an actor placed after it sees it.
+TEST_F(Arranque, PrimeraNodrizaEnJuegoAntesDeLasBarcas) {
+    Traza t;
+    int16_t inactiva = 99;
+    t.AlLlamar = [&](const std::string& n) {
+        if (n == "IniciaNodrizas") Nodrizas[1].Inactiva = -1;  // as the set-up leaves it
+        if (n == "IniciaBarcas") inactiva = Nodrizas[1].Inactiva;
+    };
+    IniciaEnCarpeta();
+    EXPECT_EQ(inactiva, 0);
+}
+
+// The panel's backgrounds are saved before any number is painted: the painters, which run
+// after the set-up, find the window as the set-up left it.
+TEST_F(Arranque, FondosDelPanelGuardadosDeLaVentana) {
+    FormPrincipal.Lienzo.PonPixel(272 + 5, 226 + 7, RGB(10, 20, 30));
+    FormPrincipal.Lienzo.PonPixel(1790 + 99, 150 + 319, RGB(40, 50, 60));
+    FormPrincipal.Lienzo.PonPixel(94, 472, RGB(70, 80, 90));
+    IniciaEnCarpeta();
+    EXPECT_EQ(FormSprites().FondoNumeros.Pixel(5, 7), FormPrincipal.Lienzo.Pixel(277, 233));
+    EXPECT_EQ(FormSprites().FondoNumerosMoviles.Pixel(99, 319), RGB(40, 50, 60));
+    EXPECT_EQ(FormSprites().FondoPorcentaje.Pixel(0, 0), FormPrincipal.Lienzo.Pixel(94, 472));
+}
+
+struct Nivel {
+    int fase, ovnis, drones, gente, umbral;
+};
+
+TEST_F(Arranque, TablaDeNiveles) {
+    Fase = 1;
+    UmbralPorcentaje = 50;
+    NumOvnis = 30;
+    NumDrones = 20;
+    const std::array<Nivel, 4> niveles = {{
+        {2, 40, 30, 100, 60}, {3, 50, 40, 100, 70}, {4, 60, 50, 100, 80}, {5, 1, 100, 0, 0}}};
+    for (const Nivel& n : niveles) {
+        Traza t;
+        Muertas = 7;
+        Liberadas = 3;
+        AvanzaFase();
+        SCOPED_TRACE(n.fase);
+        EXPECT_EQ(Fase, n.fase);
+        EXPECT_EQ(NumOvnis, n.ovnis);
+        EXPECT_EQ(OvnisRestantes, n.ovnis);
+        EXPECT_EQ(NumDrones, n.drones);
+        EXPECT_EQ(DronesRestantes, n.drones);
+        EXPECT_EQ(NumGente, n.gente);
+        EXPECT_EQ(Libres, n.gente);
+        EXPECT_EQ(Muertas + Liberadas + Abducidas + Salvadas, 0);
+        EXPECT_EQ(UmbralPorcentaje, n.umbral);
+        EXPECT_EQ(NaveActual, -1);
+        EXPECT_EQ(NaveCaida, -1);
+        EXPECT_EQ(EnIntro, 0);
+        // Drones and UFOs placed anew with the new counts; people only in levels 2 to 4; the
+        // panel repainted last, in its order.
+        std::vector<std::string> orden = {"IniciaDrones", "IniciaOvnis"};
+        if (n.fase < 5) orden.push_back("IniciaGente");
+        for (const char* p : {"PintaBarraPersonas", "PintaEscudoEnergia", "PintaContadores",
+                              "PintaEnemigos"})
+            orden.push_back(p);
+        EXPECT_EQ(t.Llamadas, orden);
+    }
+}
+
+TEST_F(Arranque, NodrizaDeCadaNivel) {
+    Fase = 1;
+    for (int i = 1; i <= 4; i++) {
+        Nodrizas[i].Inactiva = -1;
+        Nodrizas[i].X = int16_t(1000 + i);
+        Nodrizas[i].Y = int16_t(2000 + i);
+    }
+    Nodrizas[1].Inactiva = 0;
+    const int16_t sitio[5][2] = {{0, 0}, {0, 0}, {0, 6400}, {6400, 0}, {0, 0}};
+    for (int f = 2; f <= 4; f++) {
+        AvanzaFase();
+        EXPECT_EQ(Nodrizas[f].Inactiva, 0);
+        EXPECT_EQ(Nodrizas[f].Viva, -1);
+        EXPECT_EQ(Nodrizas[f].Marchada, 0);
+        EXPECT_EQ(Nodrizas[f].X, sitio[f][0]);
+        EXPECT_EQ(Nodrizas[f].Y, sitio[f][1]);
+        if (f < 4) EXPECT_EQ(Nodrizas[f + 1].Inactiva, -1) << "level " << f;
+    }
+    // Level 5: all four come back from wherever they stand.
+    for (int i = 1; i <= 4; i++) {
+        Nodrizas[i].Viva = 0;
+        Nodrizas[i].Marchada = -1;
+        Nodrizas[i].X = int16_t(100 * i);
+    }
+    Nodrizas[2].Inactiva = -1;
+    NodrizasDestruidas = 3;
+    AvanzaFase();
+    for (int i = 1; i <= 4; i++) {
+        EXPECT_EQ(Nodrizas[i].Viva, -1);
+        EXPECT_EQ(Nodrizas[i].Marchada, 0);
+        EXPECT_EQ(Nodrizas[i].X, 100 * i);
+    }
+    EXPECT_EQ(Nodrizas[2].Inactiva, -1);
+    EXPECT_EQ(NodrizasDestruidas, 0);
+}
+
+TEST_F(Arranque, NivelQueAcabaConGenteABordoEmpiezaVacio) {
+    Fase = 2;
+    NumPasajeros = 5;
+    Salvadas = 5;
+    Pasajeros[1] = 17;
+    Descargando = -1;
+    ContadorDescarga = 30;
+    AvanzaFase();
+    EXPECT_EQ(NumPasajeros, 0);
+    EXPECT_EQ(Salvadas, 0);
+    EXPECT_EQ(Descargando, 0);
+    EXPECT_EQ(ContadorDescarga, 0);
+}
+
+TEST_F(Arranque, LoQuePasaDeUnNivelAlSiguiente) {
+    Fase = 3;
+    FaseSemaforo = 0;
+    ContadorSemaforo = 41;
+    ScrollX = 1234;
+    ScrollY = 4321;
+    ModoSpectrum = 1;
+    Retardo = 70;
+    Pausa = 1;
+    DisparosLaser = 1;
+    VelocidadNave = 7;
+    PosSonar = 99;
+    NumAves = 100;
+    AvanzaFase();
+    EXPECT_EQ(FaseSemaforo, 0);
+    EXPECT_EQ(ContadorSemaforo, 41);
+    EXPECT_EQ(ScrollX, 1234);
+    EXPECT_EQ(ScrollY, 4321);
+    EXPECT_EQ(ModoSpectrum, 1);
+    EXPECT_EQ(Retardo, 70);
+    EXPECT_EQ(Pausa, 1);
+    EXPECT_EQ(DisparosLaser, 1);
+    EXPECT_EQ(VelocidadNave, 7);
+    EXPECT_EQ(PosSonar, 99);
+    EXPECT_EQ(NumAves, 100);
+}
+
+// A file start-up needs, missing or malformed: one line on stderr naming it, status 1.
+struct ArchivoMalo {
+    const char* nombre;
+    const char* archivo;  // which file is spoiled
+    std::string contenido;  // empty: the file is missing
+};
+
+TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
+    const std::vector<ArchivoMalo> casos = {
+        {"mapa ausente", "MapaDim.map", ""},
+        {"mapa corto", "MapaDim.map", std::string("\x9f\0\x9f\0\x01\x02", 6)},
+        {"mapa de otras medidas", "MapaDim.map",
+         std::string("\x63\0\x63\0", 4) + std::string(100 * 100, '\0')},
+        {"bmp ausente", "MapaSpectrum.bmp", ""},
+        {"bmp que no es bmp", "MapaSpectrum.bmp", "esto no es una imagen"},
+    };
+    for (const ArchivoMalo& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path dir = fs::temp_directory_path() / ("arranque_malo_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const char* f : {"MapaDim.map", "MapaSpectrum.bmp"}) {
+            if (std::string(f) != c.archivo) {
+                fs::create_symlink(CarpetaConArchivos() / f, dir / f);
+            } else if (!c.contenido.empty()) {
+                std::ofstream(dir / f, std::ios::binary) << c.contenido;
+            }
+        }
+        NuloReinicia();
+        NuloFijaCarpeta(dir.string());
+        int estado;
+        std::string err;
+        {
+            EnCarpeta en(dir);
+            testing::internal::CaptureStderr();
+            estado = ArrancaJuego();
+            err = testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(estado, 1);
+        EXPECT_NE(err.find(c.archivo), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        fs::remove_all(dir);
+    }
+}
+
+TEST_F(Arranque, BmpDeOtroTamanoParaElArranque) {
+    const fs::path dir = fs::temp_directory_path() / ("arranque_bmp_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Superficie pequena(64, 64);
+    ASSERT_TRUE(GuardaBMP(pequena, (dir / "MapaSpectrum.bmp").string()));
+    fs::create_symlink(CarpetaConArchivos() / "MapaDim.map", dir / "MapaDim.map");
+    NuloFijaCarpeta(dir.string());
+    EnCarpeta en(dir);
+    EXPECT_THROW(IniciaJuego(), ErrorArranque);
+    fs::remove_all(dir);
+}
+
+// The whole start-up on the null backend: the set-up, the panel, the wait for a first key
+// (nothing moves before it), then the show and the loop, ended by Esc.
+TEST_F(Arranque, FormLoadHastaLaPrimeraTeclaYLaPartida) {
+    Traza t;
+    std::vector<std::string> antesDeLaTecla;
+    bool visibleAntes = true;
+    NuloAlBombear([&](uint64_t n) {
+        if (n == 1) {
+            antesDeLaTecla = t.Llamadas;
+            visibleAntes = PicVisible.Visible || PicMapitaBuf.Visible;
+        }
+    });
+    NuloEncolaTecla(CodF8);        // any first key; this one switches the look too
+    NuloEncolaTecla(CodF8, false);
+    NuloEncolaTecla(CodEsc);       // the show is due and not built yet: Esc skips it
+    NuloEncolaTecla(CodEsc);       // and this one ends the game
+    EnCarpeta en(CarpetaConArchivos());
+    EXPECT_THROW(ArrancaJuego(), FinPrograma);
+    EXPECT_FALSE(visibleAntes);
+    ASSERT_GE(antesDeLaTecla.size(), 4u);
+    const std::vector<std::string> panel(antesDeLaTecla.end() - 4, antesDeLaTecla.end());
+    EXPECT_EQ(panel, (std::vector<std::string>{"PintaContadores", "PintaEnemigos",
+                                               "PintaEscudoEnergia", "PintaBarraPersonas"}));
+    EXPECT_TRUE(PicVisible.Visible);
+    EXPECT_TRUE(PicMapitaBuf.Visible);
+    EXPECT_EQ(t.Cuenta("AnimaIntro"), 1);
+    EXPECT_EQ(Jugando, 0);
+    EXPECT_EQ(ModoSpectrum, 1);
+}
+
+// Esc as the very first key: no show, the loop starts with a craft in play over the centre.
+TEST_F(Arranque, EscPrimeroSaltaElEspectaculo) {
+    Traza t;
+    bool primerFotograma = false;
+    int16_t caida = 1, actual = 9;
+    int32_t sx = 0, sy = 0;
+    t.AlLlamar = [&](const std::string& n) {
+        if (n == "LeeTeclado" && !primerFotograma) {
+            primerFotograma = true;
+            caida = NaveCaida;
+            actual = NaveActual;
+            sx = ScrollX;
+            sy = ScrollY;
+            NuloEncolaTecla(CodEsc);
+        }
+    };
+    NuloEncolaTecla(CodEsc);
+    EnCarpeta en(CarpetaConArchivos());
+    EXPECT_THROW(ArrancaJuego(), FinPrograma);
+    EXPECT_EQ(t.Cuenta("AnimaIntro"), 0);
+    EXPECT_EQ(t.Cuenta("MueveNave"), 1);
+    EXPECT_EQ(caida, 0);
+    EXPECT_EQ(actual, 0);
+    EXPECT_EQ(sx, 3200);
+    EXPECT_EQ(sy, 3200);
+}
+
+// Closing the main window ends the program at once, wherever it is.
+TEST_F(Arranque, CerrarLaVentanaTermina) {
+    NuloEncolaCierre();
+    EnCarpeta en(CarpetaConArchivos());
+    EXPECT_THROW(ArrancaJuego(), FinPrograma);
+    EXPECT_EQ(Jugando, 0);
+}
+
+}  // namespace
