@@ -129,7 +129,6 @@ void ReiniciaEstado() {
     Coloca(PicVisible, 456, 28, 1024, 1024, false);
     PicVisible.CursorCruz = true;
     FormPrincipal.Controles = {&PicScroll, &PicMapita, &PicMapitaBuf, &PicVisible};
-    TrazaLlamada = nullptr;
 
     Cero(TeclaArriba, TeclaAbajo, TeclaIzquierda, TeclaDerecha, TeclaEspacio, TeclaControl);
     Cero(TeclaPulsada, Jugando, EnIntro, Pausa, ModoSpectrum, Retardo, ContadorRetardo);

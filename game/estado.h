@@ -22,7 +22,7 @@ extern Superficie PicMapitaBuf; // (28, 652) 400 x 400, the shown mini-map, rebu
 extern Superficie PicMapita;    // (28, 652) 400 x 400, hidden clean mini-map
 
 // Test hook: when set, told the name of every actor the frame loop and the set-up call, in
-// order ("MueveVehiculos", "IniciaOvnis"...). Null in play.
+// order ("MueveVehiculos", "IniciaOvnis"...). Null in play; ReiniciaEstado leaves it alone.
 extern void (*TrazaLlamada)(const char* nombre);
 // Calls an actor, telling the hook its name first.
 inline void Llama(const char* nombre, void (*actor)()) {

@@ -182,7 +182,9 @@ TEST_F(Arranque, NodrizaDeCadaNivel) {
         EXPECT_EQ(Nodrizas[f].Marchada, 0);
         EXPECT_EQ(Nodrizas[f].X, sitio[f][0]);
         EXPECT_EQ(Nodrizas[f].Y, sitio[f][1]);
-        if (f < 4) EXPECT_EQ(Nodrizas[f + 1].Inactiva, -1) << "level " << f;
+        if (f < 4) {
+            EXPECT_EQ(Nodrizas[f + 1].Inactiva, -1) << "level " << f;
+        }
     }
     // Level 5: all four come back from wherever they stand.
     for (int i = 1; i <= 4; i++) {

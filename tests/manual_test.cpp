@@ -104,7 +104,7 @@ TEST(Manual, RtfBienFormadoConSuTexto) {
     const std::string rtf = LeeManual();
     ASSERT_FALSE(rtf.empty()) << "Manual.rtf missing beside the game";
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
-    EXPECT_EQ(rtf.substr(rtf.find_last_not_of("\n") ), "}");
+    EXPECT_EQ(rtf[rtf.find_last_not_of("\n")], '}');
     const std::string texto = TextoDe(rtf);
     // Every key and mouse action, the panel, the screens and the two looks, accents intact.
     for (const char* s : {"Flecha arriba o A", "Flecha abajo o Z", "Espacio", "Control", "F8", "F11",

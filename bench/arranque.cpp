@@ -1,0 +1,161 @@
+// Start-up time to the first-key wait, one frame of the loop, and resident memory in play.
+// Start-up and memory are measured in fresh processes: this program runs itself with
+// ARRANQUE_HIJO set, and the child benchmark runs the start-up and leaves at once.
+// Run from the build folder, where the game's files are.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/formularios.h"
+#include "game/estado.h"
+#include "game/principal.h"
+#include "platform/nulo.h"
+
+extern char** environ;
+
+namespace {
+
+// Resident memory of this process, now and at its peak, in MB.
+void MemoriaResidente(double& ahora, double& pico) {
+    std::ifstream f("/proc/self/status");
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (linea.rfind("VmRSS:", 0) == 0) ahora = std::atof(linea.c_str() + 6) / 1024.0;
+        if (linea.rfind("VmHWM:", 0) == 0) pico = std::atof(linea.c_str() + 6) / 1024.0;
+    }
+}
+
+// Runs this program again with the child benchmark and a mode; returns its wall time.
+double LanzaHijo(const char* modo, const std::string& salida) {
+    std::vector<std::string> args = {"/proc/self/exe", "--benchmark_filter=^ArranqueHijo$"};
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; e++) entorno.emplace_back(*e);
+    entorno.push_back(std::string("ARRANQUE_HIJO=") + modo);
+    entorno.push_back("ARRANQUE_SALIDA=" + salida);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : entorno) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    auto t1 = std::chrono::steady_clock::now();
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return -1;
+    return std::chrono::duration<double>(t1 - t0).count();
+}
+
+// The child: runs the real start-up on the null backend. "espera" leaves at the first-key
+// wait; "juego" skips the show with Esc, plays 200 frames and writes its memory figures.
+void ArranqueHijo(benchmark::State& state) {
+    const char* modo = std::getenv("ARRANQUE_HIJO");
+    for (auto _ : state) {
+    }
+    if (!modo) return;
+    const std::string salida = std::getenv("ARRANQUE_SALIDA") ? std::getenv("ARRANQUE_SALIDA") : "";
+    const bool espera = std::strcmp(modo, "espera") == 0;
+    int32_t fotogramas = 0;
+    NuloAlBombear([&](uint64_t) {
+        const bool enEspera = TeclaPulsada == 0 && Jugando == -1 && !PicVisible.Visible;
+        if (enEspera && espera) std::_Exit(0);
+        if (enEspera) {
+            NuloEncolaTecla(CodEsc);
+            Retardo = 0;
+        }
+        if (PicVisible.Visible && NaveCaida == 0 && ContadorRetardo == 0 && ++fotogramas == 200) {
+            double ahora = 0, pico = 0;
+            MemoriaResidente(ahora, pico);
+            std::ofstream(salida) << ahora << " " << pico << "\n";
+            std::_Exit(0);
+        }
+    });
+    std::_Exit(ArrancaJuego() == 0 ? 3 : 2);
+}
+BENCHMARK(ArranqueHijo)->Iterations(1);
+
+// From process start to the first-key wait: every picture painted, both maps loaded.
+void ArranqueHastaLaPrimeraTecla(benchmark::State& state) {
+    for (auto _ : state) {
+        double s = LanzaHijo("espera", "");
+        if (s < 0) {
+            state.SkipWithError("the start-up failed: run from the build folder");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK(ArranqueHastaLaPrimeraTecla)->UseManualTime()->Iterations(1)->Repetitions(7)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// Resident memory after 200 frames of play (the counters hold MB).
+void MemoriaEnJuego(benchmark::State& state) {
+    const std::string salida = "/tmp/arranque_memoria_" + std::to_string(getpid());
+    double ahora = 0, pico = 0;
+    for (auto _ : state) {
+        if (LanzaHijo("juego", salida) < 0) {
+            state.SkipWithError("the game did not reach play: run from the build folder");
+            return;
+        }
+        std::ifstream(salida) >> ahora >> pico;
+    }
+    std::remove(salida.c_str());
+    state.counters["RSS_MB"] = ahora;
+    state.counters["pico_MB"] = pico;
+}
+BENCHMARK(MemoriaEnJuego)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A game in play over the town's centre, every holder painted.
+void PreparaPartida() {
+    NuloReinicia();
+    ReiniciaEstado();
+    PintaCatalogo();
+    PintaMapita(PicMapita);
+    if (FormSpritesSpectrum().PicMapa.Ancho == 0) FormSpritesSpectrum().PicMapa.Crea(6400, 6400);
+    Jugando = -1;
+    NaveCaida = 0;
+    NaveActual = 0;
+    NaveX = NaveY = 480;
+    Fase = 1;
+    FaseSemaforo = 1;
+    ScrollX = ScrollY = 3200;
+    Retardo = 0;
+}
+
+// One frame in the normal look with the actors built so far; no counted delay (Retardo 0
+// leaves two pumps, which the null backend makes free) and no presentation.
+void FotogramaNormal(benchmark::State& state) {
+    PreparaPartida();
+    int32_t paso = 0;
+    for (auto _ : state) {
+        // Fly around so the map copy does not stay in cache.
+        ScrollX = 3200 + (paso * 37) % 2000;
+        ScrollY = 3200 - (paso * 53) % 2000;
+        paso++;
+        JuegaFotograma();
+    }
+}
+BENCHMARK(FotogramaNormal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The yardstick: one 1024 x 1024 copy of 32-bit pixels.
+void CopiaDeUnaVista(benchmark::State& state) {
+    std::vector<uint32_t> a(1024 * 1024, 1), b(1024 * 1024, 2);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopiaDeUnaVista)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

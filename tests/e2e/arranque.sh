@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Start-up and play as a player sees them: the title art, the label block and the icons before
+# the first key; Esc skips the opening show and the view shows the town around its centre with
+# the craft and the mini-map marker; Left turns the craft; F2 pauses and resumes; F8 shows the
+# Spectrum town; F1 hands the manual to the desktop's opener; Esc ends with status 0.
+set -u
+BUILD=$(cd "${1:?usage: arranque.sh <build folder>}" && pwd)
+. "$(dirname "$0")/lib/x.sh"
+
+REF="$TMPE2E/ref"
+mkdir -p "$REF"
+(cd "$BUILD" && ./vuelca_arranque "$REF") || falla "vuelca_arranque could not render the start-up"
+
+# A fake opener, first on PATH, that records what it is asked to open.
+mkdir -p "$TMPE2E/bin"
+cat >"$TMPE2E/bin/xdg-open" <<FIN
+#!/bin/sh
+printf '%s\n' "\$@" >>"$TMPE2E/abierto"
+FIN
+chmod +x "$TMPE2E/bin/xdg-open"
+export PATH="$TMPE2E/bin:$PATH"
+
+captura() { import -window root "$TMPE2E/$1.png" 2>/dev/null || falla "cannot take a screenshot"; }
+# Pixels that differ between two pictures, or between a region of each (WxH+X+Y).
+distintos() {
+    local a=$1 b=$2 ra=${3:-} rb=${4:-${3:-}}
+    [ -n "$ra" ] && a="$a[$ra]"
+    [ -n "$rb" ] && b="$b[$rb]"
+    compare -metric AE "$a" "$b" null: 2>&1 | awk '{print int($1)}'
+}
+# Root-mean-square difference of two regions, both shrunk to 64 x 64 (0..1).
+lejania() {
+    convert "$1[$2]" -resize 64x64! "$TMPE2E/a.png" && convert "$3[$4]" -resize 64x64! "$TMPE2E/b.png" &&
+        compare -metric RMSE "$TMPE2E/a.png" "$TMPE2E/b.png" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'
+}
+menor() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+VISTA=1024x1024+456+28
+NAVE=64x64+936+508          # the craft at view (480, 480)
+MARCA=37x37+238+862         # the ring round the craft's mark, mini-map (210, 210)
+
+arranca_x 1920x1080
+xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 || falla "cannot reach the X server"
+xdotool mousemove 5 5
+arranca_juego "$BUILD"
+WID=$(espera_ventana) || exit 1
+
+# Before the first key: exactly what the start-up painted, the panel's pieces on the title art.
+igual=""
+for _ in $(seq 50); do
+    captura espera
+    [ "$(distintos "$TMPE2E/espera.png" "$REF/pantalla_espera.bmp")" = 0 ] && { igual=1; break; }
+    sleep 0.2
+done
+[ -n "$igual" ] || falla "before the first key the screen is not the start-up's picture"
+for zona in "196x402+72+226 label block" "256x64+1614+25 lives icons" "64x64+1680+160 UFO icon" \
+            "64x64+1680+260 drone icon" "192x192+1590+360 mothership icon"; do
+    region=${zona%% *}
+    [ "$(distintos "$REF/pantalla_espera.bmp" "$REF/fondo.bmp" "$region")" -gt 50 ] ||
+        falla "the ${zona#* } is not painted over the title art"
+done
+[ "$(convert "$TMPE2E/espera.png" -format '%k' info:)" -gt 64 ] || falla "no title art on screen"
+
+# Esc first: no opening show; the town around (3200, 3200), the craft, the mini-map marker.
+xdotool key Escape
+sleep 1.5
+xdotool key F2
+sleep 0.5
+captura pausa1
+sleep 1
+captura pausa2
+[ "$(distintos "$TMPE2E/pausa1.png" "$TMPE2E/pausa2.png" "$VISTA")" = 0 ] ||
+    falla "paused, the view still changes"
+cerca=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_normal.bmp" 1024x1024+0+0)
+lejos=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_lejos.bmp" 1024x1024+0+0)
+spec=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_spectrum.bmp" 1024x1024+0+0)
+menor "$cerca" "$lejos" && menor "$cerca" "$spec" ||
+    falla "the view does not show the town around its centre ($cerca; far $lejos; spectrum $spec)"
+[ "$(distintos "$TMPE2E/pausa1.png" "$REF/vista_normal.bmp" "$NAVE" 64x64+480+480)" -gt 200 ] ||
+    falla "no craft at the centre of the view"
+[ "$(distintos "$TMPE2E/pausa1.png" "$REF/mapita.bmp" 400x400+28+652 400x400+0+0)" -gt 0 ] &&
+[ "$(distintos "$TMPE2E/pausa1.png" "$REF/mapita.bmp" "$MARCA" 37x37+210+210)" -gt 20 ] ||
+    falla "no mini-map with the craft's marker"
+menor "$(lejania "$TMPE2E/pausa1.png" 400x400+28+652 "$REF/mapita.bmp" 400x400+0+0)" 0.1 ||
+    falla "the mini-map does not show the town"
+
+# F2 resumes; holding Left turns the craft.
+xdotool key F2
+sleep 0.3
+xdotool keydown Left
+sleep 0.6
+xdotool keyup Left
+xdotool key F2
+sleep 0.5
+captura girada
+[ "$(distintos "$TMPE2E/pausa1.png" "$TMPE2E/girada.png" "$NAVE")" -gt 200 ] ||
+    falla "holding Left did not turn the craft"
+captura girada2
+[ "$(distintos "$TMPE2E/girada.png" "$TMPE2E/girada2.png" "$VISTA")" = 0 ] ||
+    falla "paused again, the view still changes"
+
+# F8: the Spectrum town.
+xdotool key F2
+sleep 0.3
+xdotool key F8
+sleep 1
+xdotool key F2
+sleep 0.5
+captura spectrum
+cerca=$(lejania "$TMPE2E/spectrum.png" "$VISTA" "$REF/vista_spectrum.bmp" 1024x1024+0+0)
+otro=$(lejania "$TMPE2E/spectrum.png" "$VISTA" "$REF/vista_normal.bmp" 1024x1024+0+0)
+menor "$cerca" "$otro" || falla "F8 does not show the Spectrum town ($cerca against $otro)"
+
+# F1: the manual beside the game goes to the opener, as one argument.
+xdotool key F1
+for _ in $(seq 50); do
+    [ -s "$TMPE2E/abierto" ] && break
+    sleep 0.1
+done
+[ "$(cat "$TMPE2E/abierto" 2>/dev/null)" = "$BUILD/Manual.rtf" ] ||
+    falla "F1 asked the opener for '$(cat "$TMPE2E/abierto" 2>/dev/null)', expected $BUILD/Manual.rtf"
+kill -0 "$JPID" 2>/dev/null || falla "the game ended after F1"
+
+xdotool key Escape
+espera_fin 10
+[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+echo "PASS: start-up picture, skipped show, town and craft in view, turn, pause, Spectrum, manual, Esc"
