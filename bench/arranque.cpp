@@ -35,7 +35,7 @@ void MemoriaResidente(double& ahora, double& pico) {
 
 // Runs this program again with the child benchmark and a mode; returns its wall time.
 double LanzaHijo(const char* modo, const std::string& salida) {
-    std::vector<std::string> args = {"/proc/self/exe", "--benchmark_filter=^ArranqueHijo$"};
+    std::vector<std::string> args = {"/proc/self/exe", "--benchmark_filter=^ArranqueHijo/"};
     std::vector<std::string> entorno;
     for (char** e = environ; *e; e++) entorno.emplace_back(*e);
     entorno.push_back(std::string("ARRANQUE_HIJO=") + modo);

@@ -19,19 +19,6 @@
 
 namespace {
 
-// The Spectrum town picture, read before anything waits on the painted holders so that the
-// disk and the painters work at the same time.
-void CargaMapaSpectrum() {
-    const std::string ruta = CarpetaPrograma() + "/MapaSpectrum.bmp";
-    Superficie imagen;
-    std::string error;
-    if (!CargaBMP(imagen, ruta, error)) throw ErrorArranque(error);
-    if (imagen.Ancho != 6400 || imagen.Alto != 6400)
-        throw ErrorArranque(ruta + ": la imagen mide " + std::to_string(imagen.Ancho) + " por " +
-                            std::to_string(imagen.Alto) + " y debe medir 6400 por 6400");
-    FormSpritesSpectrum().PicMapa = std::move(imagen);
-}
-
 void LeeMapa() {
     std::string error;
     if (!LeeMapaCeldas("MapaDim.map", error)) throw ErrorArranque(error);
@@ -53,7 +40,9 @@ void PintaVidas() {
 }  // namespace
 
 void IniciaJuego() {
-    CargaMapaSpectrum();
+    std::string error;
+    // Read while the holders paint in the background: the disk and the painters work together.
+    if (!CargaMapaSpectrum(CarpetaPrograma() + "/MapaSpectrum.bmp", error)) throw ErrorArranque(error);
 
     PanelX = 72;
     PanelY = 226;
