@@ -11,6 +11,7 @@ namespace {
 void PreparaPanel() {
     NuloReinicia();
     ReiniciaEstado();
+    MuestraVentanaPrincipal(FormPrincipal);  // so every copy also marks what it changed
     FormSprites();
     PanelX = 72;
     PanelY = 226;

@@ -35,13 +35,6 @@ constexpr int16_t XDerecha[3] = {1800, 1800, 1819};
 constexpr int32_t XFondoMoviles = 1790, YFondoMoviles = 150;
 constexpr int16_t XUmbral = 106;  // threshold number, in the gap after the "%" sign
 
-// The main window shows its drawn image again at the next pump. Its held picture is never read
-// back (nothing clears the window), so marking the whole window changed does all that a snapshot
-// assigned as the held picture would do, without copying 8 MB inside a painter.
-void MuestraDibujoVentana() {
-    MarcaCambio(FormPrincipal.Lienzo, 0, 0, FormPrincipal.Lienzo.Ancho, FormPrincipal.Lienzo.Alto);
-}
-
 // A piece of a Barras column, always cut from its top, onto the main window.
 void CopiaBarra(int32_t columna, int32_t x, int32_t y, int32_t alto) {
     if (alto <= 0) return;
@@ -134,7 +127,9 @@ void PintaContadores() {
     // The wider restore at level 5 also clears the marker's column: that level has none.
     BitBlt(FormPrincipal.Lienzo, PanelX + 200, PanelY, Fase >= 5 ? 130 : 100, 450,
            sprites.FondoNumeros, 0, 0, Rop::SRCCOPY);
-    MuestraDibujoVentana();
+    // What a burst paints on the main window must reach the screen at the next pump. Every copy
+    // onto the shown window marks what it changed, so that happens by itself: a snapshot of the
+    // whole window as its held picture (8 MB) would add nothing, as nothing shows that picture.
 
     uint8_t muertas = Fase >= 5 ? 0 : uint8_t(Porcentaje(NumGente, Muertas));
     const int32_t valores[8] = {Libres, Abducidas, Salvadas, Liberadas, Muertas,
@@ -154,7 +149,6 @@ void PintaContadores() {
 void PintaEnemigos() {
     BitBlt(FormPrincipal.Lienzo, XFondoMoviles, YFondoMoviles, 100, 320,
            FormSprites().FondoNumerosMoviles, 0, 0, Rop::SRCCOPY);
-    MuestraDibujoVentana();
 
     const int32_t valores[3] = {OvnisRestantes, DronesRestantes,
                                 Fase >= 5 ? 4 - NodrizasDestruidas : Fase};

@@ -31,6 +31,18 @@ TEST_F(Panel, InicioDelNivel1) {
     EXPECT_TRUE(EsBarra(Verde, 1508, 28, 24, 1000));
     EXPECT_TRUE(EsBarra(Verde, 1540, 28, 24, 1000));
     EXPECT_EQ(NuloBombeos(), 0u);  // no screen
+
+    // One pump later the screen shows the whole panel as painted.
+    BombeaMensajes();
+    Superficie pantalla = NuloPantalla();
+    auto igual = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++)
+                if (pantalla.Pixel(x, y) != FormPrincipal.Lienzo.Pixel(x, y)) return false;
+        return true;
+    };
+    EXPECT_TRUE(igual(0, 0, 456, 652));
+    EXPECT_TRUE(igual(1480, 0, 1920, 1080));
 }
 
 TEST_F(Panel, UnMuertoYLasSeccionesDeLaBarra) {
