@@ -31,4 +31,7 @@ done
 [ "$bien" = 1 ] || falla "the panel's numbers are not right before the first key:
 $(cat "$TMPE2E/cifras.txt")"
 
+# End the game before the X server goes away.
+kill "$JPID" 2>/dev/null
+espera_fin 10
 echo "PASS: the panel shows its $(wc -l <"$TMPE2E/cifras.txt") start-up numbers before the first key"
