@@ -15,9 +15,6 @@ namespace {
 
 // Top-left corner of every screen on the screen, in twips.
 constexpr int32_t IzquierdaTwips = 7000, ArribaTwips = 3100;
-// The congratulations window is a little larger than its picture; the margin shows the
-// window's own colour.
-constexpr Color ColorVentana = RGB(240, 240, 240);
 
 std::optional<Ventana> FormFase, FormEnhorabuena, FormGameOver;
 
@@ -60,9 +57,11 @@ void MuestraEnhorabuena() {
     CongelaVista();
     Ventana& v = FormEnhorabuena.emplace();
     v.Titulo = "FormEnhorabuena";
-    v.Lienzo.Crea(948, 677, ColorVentana);
     Superficie cuadro;
     PintaEnhorabuena(cuadro);
+    // The window is a little larger than its picture; its own colour, the card's edge colour,
+    // fills the strips right of and below the picture so the card does not look cut.
+    v.Lienzo.Crea(948, 677, cuadro.Px ? cuadro.Pixel(0, 0) : RGB(0, 0, 0));
     BitBlt(v.Lienzo, 0, 0, cuadro.Ancho, cuadro.Alto, cuadro, 0, 0, Rop::SRCCOPY);
     v.AlPulsarCaracter = [&v](int16_t) { Cierra(v); };
     MuestraModal(v, IzquierdaTwips, ArribaTwips);
