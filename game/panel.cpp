@@ -124,9 +124,18 @@ void PintaEscudoEnergia() {
 
 void PintaContadores() {
     TipoFormSprites& sprites = FormSprites();
-    // The wider restore at level 5 also clears the marker's column: that level has none.
-    BitBlt(FormPrincipal.Lienzo, PanelX + 200, PanelY, Fase >= 5 ? 130 : 100, 450,
-           sprites.FondoNumeros, 0, 0, Rop::SRCCOPY);
+    // The left numbers' background. Nothing but the numbers is ever painted in that block, so
+    // only the rows that hold them need it back: half the copying of the whole 100 x 450 block,
+    // the same pixels. Level 5 takes the whole block 130 wide, which also clears the marker's
+    // column: that level has none.
+    if (Fase >= 5) {
+        BitBlt(FormPrincipal.Lienzo, PanelX + 200, PanelY, 130, 450, sprites.FondoNumeros, 0, 0,
+               Rop::SRCCOPY);
+    } else {
+        for (int16_t fila : FilasIzquierda)
+            BitBlt(FormPrincipal.Lienzo, PanelX + 200, PanelY + fila, 100, 27, sprites.FondoNumeros,
+                   0, fila, Rop::SRCCOPY);
+    }
     // What a burst paints on the main window must reach the screen at the next pump. Every copy
     // onto the shown window marks what it changed, so that happens by itself: a snapshot of the
     // whole window as its held picture (8 MB) would add nothing, as nothing shows that picture.
