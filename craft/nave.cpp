@@ -1,4 +1,133 @@
-// The craft's flight, the map border and the tower tip. Does nothing yet.
+// The craft's motion for one frame: the flight step over the 32 headings, the map border with
+// its push-back and damage, the rescue steps and the crash on the tower's tip.
 #include "craft/nave.h"
 
-void MueveNave() {}
+#include <string>
+
+#include "assets/formularios.h"
+#include "craft/perdida.h"
+#include "craft/rescate.h"
+#include "game/estado.h"
+#include "game/panel.h"
+#include "game/redondeo.h"
+#include "game/rutinas.h"
+
+namespace {
+
+// One row of the flight table. Steps are multiples of the speed c; the flame offsets carry a
+// factor of c/2 (in halves of c), so odd speeds give half pixels that round to even.
+struct TipoRumbo {
+    int8_t XA, XB, YA, YB;       // x and y step on A and B steps, times c
+    int8_t CanonX, CanonY;       // muzzle, from (NaveX, NaveY)
+    int8_t ChorroX, MedioX;      // flame x: NaveX + ChorroX + MedioX * c / 2
+    int8_t ChorroY, MedioY;      // flame y: NaveY + ChorroY + MedioY * c / 2
+    int8_t LaserX, LaserY;       // laser trace step
+};
+
+// Row = heading 0..31, clockwise from up.
+constexpr TipoRumbo TablaVuelo[32] = {
+    {0, 0, -2, -2, 33, 0, 15, 0, 51, 2, 0, -2},
+    {1, 0, -2, -2, 41, -1, 11, 0, 45, 2, 1, -4},
+    {1, 1, -2, -2, 51, -1, 12, -1, 39, 2, 1, -2},
+    {1, 2, -2, -2, 58, 2, 8, -1, 34, 2, 3, -4},
+    {2, 2, -2, -2, 60, 3, 4, -2, 25, 2, 1, -1},
+    {2, 2, -1, -2, 63, 5, -2, -2, 19, 2, 4, -3},
+    {2, 2, -1, -1, 64, 13, -9, -2, 17, 1, 2, -1},
+    {2, 2, 0, -1, 65, 23, -14, -2, 17, 1, 4, -1},
+    {2, 2, 0, 0, 64, 32, -23, -2, 14, 0, 1, 0},
+    {2, 2, 0, 1, 64, 41, -17, -2, 11, 0, 4, 1},
+    {2, 2, 1, 1, 64, 53, -10, -2, 13, -1, 2, 1},
+    {2, 2, 1, 2, 63, 59, -4, -2, 7, -1, 4, 3},
+    {2, 2, 2, 2, 61, 62, 4, -2, 5, -2, 2, 2},
+    {1, 2, 2, 2, 58, 64, 11, -2, -2, -2, 3, 4},
+    {1, 1, 2, 2, 50, 64, 12, -1, -9, -2, 1, 2},
+    {0, 1, 2, 2, 41, 66, 13, -1, -14, -2, 1, 4},
+    {0, 0, 2, 2, 31, 64, 14, 0, -22, -2, 0, 1},
+    {0, -1, 2, 2, 23, 64, 19, 0, -17, -2, -1, 4},
+    {-1, -1, 2, 2, 13, 64, 17, 1, -10, -2, -1, 2},
+    {-1, -2, 2, 2, 5, 63, 22, 1, -3, -2, -3, 4},
+    {-2, -2, 2, 2, 3, 61, 25, 2, 5, -2, -2, 2},
+    {-2, -2, 1, 2, 2, 58, 32, 2, 11, -2, -4, 3},
+    {-2, -2, 1, 1, 0, 50, 37, 2, 12, -1, -2, 1},
+    {-2, -2, 0, 1, -1, 41, 44, 2, 14, -1, -4, 1},
+    {-2, -2, 0, 0, -1, 32, 51, 2, 15, 0, -2, 0},
+    {-2, -2, 0, -1, -2, 22, 46, 2, 18, 0, -4, -1},
+    {-2, -2, -1, -1, -1, 11, 38, 2, 16, 1, -2, -1},
+    {-2, -2, -1, -2, 1, 5, 33, 2, 22, 1, -4, -3},
+    {-2, -2, -2, -2, 3, 3, 25, 2, 25, 2, -2, -2},
+    {-1, -2, -2, -2, 6, 1, 19, 2, 32, 2, -3, -4},
+    {-1, -1, -2, -2, 14, -1, 17, 1, 38, 2, -1, -2},
+    {0, -1, -2, -2, 23, -2, 16, 1, 43, 2, -1, -4},
+};
+
+// The town picture is 6400 square in both looks; the view origin stays in 0..6400 - 1024.
+constexpr int32_t LimiteVista = 6400 - 1024;
+constexpr int32_t Rebote = 25;  // a border contact pushes the view this far back inside
+
+// The tower's tip: the centre of the pad marker on the platform.
+constexpr int32_t PuntaX = 3039, PuntaY = 2119;
+
+void PasoVuelo() {
+    if (Descargando == -1) return;
+    Alternancia = uint8_t(1 - Alternancia);
+    const TipoRumbo& t = TablaVuelo[RumboNave & 31];
+    const int32_t c = VelocidadNave;
+    const bool pasoA = Alternancia == 1;
+    ScrollX += (pasoA ? t.XA : t.XB) * c;
+    ScrollY += (pasoA ? t.YA : t.YB) * c;
+    CanonX = int16_t(NaveX + t.CanonX);
+    CanonY = int16_t(NaveY + t.CanonY);
+    // The half of an odd speed is rounded with the craft's place, not on its own.
+    ChorroX = int16_t(RedondeaPar(NaveX + t.ChorroX + t.MedioX * c / 2.0));
+    ChorroY = int16_t(RedondeaPar(NaveY + t.ChorroY + t.MedioY * c / 2.0));
+    PasoLaserX = t.LaserX;
+    PasoLaserY = t.LaserY;
+}
+
+// One point of damage: the shield first; the contact that empties it costs hull as well.
+void DanaBorde() {
+    if (Escudo > 0) Escudo = int16_t(Escudo - 1);
+    if (Escudo < 1) {
+        Energia = int16_t(Energia - 1);
+        if (Energia < 1) DestruyeNave();
+    }
+}
+
+// A border contact: a flash across the view through the craft (unless the roll was 70), a
+// spark on the muzzle, the sound, the push-back to `vuelta`, speed 5, damage and the repaint.
+void ChocaBorde(bool vertical, int32_t franja, int16_t r, int32_t& eje, int32_t vuelta) {
+    if (r < 70) {
+        const TipoFormSprites& fs = FormSprites();
+        if (vertical)
+            BitBlt(PicScroll, franja, 0, 80, 1024, fs.BarreraV, 81, r, Rop::MERGEPAINT);
+        else
+            BitBlt(PicScroll, 0, franja, 1024, 80, fs.BarreraH, r, 81, Rop::MERGEPAINT);
+    }
+    const Superficie& chispa = FormNave().Chispazo;
+    BitBlt(PicScroll, CanonX - 70, CanonY - 70, 140, 140, chispa, 0, 141, Rop::MERGEPAINT);
+    BitBlt(PicScroll, CanonX - 70, CanonY - 70, 140, 140, chispa, 0, 0, Rop::SRCAND);
+    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\Ir_end.wav");
+    eje = vuelta;
+    VelocidadNave = 5;
+    DanaBorde();
+    PintaContadores();
+    PintaEscudoEnergia();
+}
+
+}  // namespace
+
+// The order matters: each step sees what the previous ones left, and a step that destroys the
+// craft does not end the call.
+void MueveNave() {
+    PasoVuelo();
+    const int16_t r = Aleatorio(0, 70);
+    if (ScrollX < 0) ChocaBorde(true, 430, r, ScrollX, Rebote);
+    if (ScrollY < 0) ChocaBorde(false, 430, r, ScrollY, Rebote);
+    if (ScrollX > LimiteVista) ChocaBorde(true, 514, r, ScrollX, LimiteVista - Rebote);
+    if (ScrollY > LimiteVista) ChocaBorde(false, 514, r, ScrollY, LimiteVista - Rebote);
+    EntregaPasajeros();
+    const int32_t x = ScrollX + NaveX, y = ScrollY + NaveY;
+    if (Fase < 5 && x < PuntaX && PuntaX < x + 64 && y < PuntaY && PuntaY < y + 64) DestruyeNave();
+    CapturaDrones();
+    RecogeCaidos();
+}

@@ -1,4 +1,4 @@
-// The craft's flight, the map border and the tower tip.
+// The craft's motion for one frame: flight, the map border, the rescue steps, the tower tip.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,151 @@
+// The launch from the hangar: its steps and waits, and what a few of its steps draw.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "assets/formularios.h"
+#include "craft/despegue.h"
+#include "tests/vuelo_comun.h"
+
+namespace {
+
+constexpr Color Amarillo = RGB(250, 220, 0);  // craft 2
+constexpr Color Sombra = RGB(150, 150, 150);
+
+// Plain sheets: craft 2 yellow (the other rows other colours), a black mask, a grey shadow;
+// the hangar's interior and roof with one colour per row, so each row can be found.
+Color Interior(int fila) { return RGB(0, fila, 200); }
+Color Techo(int fila) { return RGB(200, fila, 0); }
+
+class Despegue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreparaNave(2);
+        ScrollX = 1650;
+        ScrollY = 2892;
+        tira_.Celda(0, 0, 64, 64, RGB(0, 0, 250));
+        tira_.Celda(0, 65, 64, 64, RGB(250, 0, 0));
+        tira_.Celda(0, 130, 64, 64, Amarillo);
+        tira_.Celda(0, 195, 64, 64, RGB(0, 250, 0));
+        tira_.Celda(0, 260, 64, 64, Negro);
+        tira_.Celda(0, 325, 64, 64, Sombra);
+        for (int f = 0; f < 160; f++) {
+            interior_.Celda(0, f, 160, 1, Interior(f));
+            techo_.Celda(0, f, 160, 1, Techo(f));
+        }
+        // What the frame loop left in the back buffer: the town at the hangar's origin.
+        BitBlt(PicScroll, 0, 0, 1024, 1024, FormMapa().PicMapa, ScrollX, ScrollY, Rop::SRCCOPY);
+    }
+
+    // The town under the view is white, so the shadow shows pure grey where it lies on it.
+    HojaDePrueba mapa_{FormMapa().PicMapa, 1650, 2892, 1024, 1024};
+    HojaDePrueba tira_{FormNave().TiraNave};
+    HojaDePrueba interior_{FormSprites().AngarInterior};
+    HojaDePrueba techo_{FormSprites().AngarExterior};
+};
+
+// 936 steps: the pumps of the waited phases add up, the hatch sounds mark the phases, and the
+// hatch's last closing step gives way to the first descent step where the waits say.
+TEST_F(Despegue, PasosYEsperas) {
+    uint64_t alAbrir = 0, alCerrar = 0;
+    std::optional<Recuadro> ultimoCierre, primerDescenso;
+    const uint64_t finCierre = 255 * 5000 + 159 * 1000 + 160 * 800;
+    NuloAlBombear([&](uint64_t n) {
+        const size_t sonidos = NuloOrdenesSonido().size();
+        if (sonidos == 1 && !alAbrir) alAbrir = n;
+        if (sonidos == 2 && !alCerrar) alCerrar = n;
+        if (n == finCierre) ultimoCierre = CajaDeColor(PicScroll, Amarillo);
+        if (n == finCierre + 1) primerDescenso = CajaDeColor(PicScroll, Amarillo);
+    });
+    DespegaNave();
+    NuloAlBombear(nullptr);
+    EXPECT_EQ(NuloBombeos(), 255u * 5000 + 159 * 1000 + 160 * 800 + 107 * 1000);
+    EXPECT_EQ(alAbrir, 255u * 5000 + 1);
+    EXPECT_EQ(alCerrar, 255u * 5000 + 159 * 1000 + 1);
+    ASSERT_EQ(NuloOrdenesSonido().size(), 2u);
+    EXPECT_EQ(NuloOrdenesSonido()[0], Sonido("Play", "abre_compuerta.mp3"));
+    EXPECT_EQ(NuloOrdenesSonido()[1], Sonido("Play", "cierra_compuerta.mp3"));
+    ASSERT_TRUE(ultimoCierre && primerDescenso);
+    EXPECT_EQ(ultimoCierre->x, 474);
+    EXPECT_EQ(ultimoCierre->ancho, 200);
+    EXPECT_EQ(primerDescenso->x, 473);
+    EXPECT_EQ(primerDescenso->ancho, 170);
+
+    // It ends with the craft 64 x 64 at (473, 474), its shadow 60 left and 80 down, on view.
+    const Recuadro nave = CajaDeColor(PicScroll, Amarillo);
+    EXPECT_EQ(nave.x, 473);
+    EXPECT_EQ(nave.y, 474);
+    EXPECT_EQ(nave.ancho, 64);
+    EXPECT_EQ(nave.alto, 64);
+    const Recuadro sombra = CajaDeColor(PicScroll, Sombra);
+    EXPECT_EQ(sombra.x, 413);
+    EXPECT_EQ(sombra.y, 554);
+    EXPECT_EQ(CajaDeColor(PicVisible, Amarillo).x, 473);
+}
+
+// The first opening step uncovers only the interior's last row, at y 587, under the whole roof
+// but its first row; the last leaves the roof's last row at y 428 above interior rows 1..159.
+TEST_F(Despegue, FilasDeLaCompuerta) {
+    AbreCompuerta(1);
+    EXPECT_EQ(PicScroll.Pixel(440, 587), Interior(159));
+    EXPECT_EQ(PicScroll.Pixel(440, 586), Techo(159));
+    EXPECT_EQ(PicScroll.Pixel(440, 428), Techo(1));
+    EXPECT_EQ(CajaDeColor(PicScroll, Amarillo).ancho, 0);  // the craft is still under the roof
+    for (int16_t i = 2; i <= 159; i++) AbreCompuerta(i);
+    EXPECT_EQ(PicScroll.Pixel(440, 428), Techo(159));
+    EXPECT_EQ(PicScroll.Pixel(440, 429), Interior(1));
+    EXPECT_EQ(PicScroll.Pixel(589, 587), Interior(159));
+    EXPECT_EQ(PicScroll.Pixel(590, 500), Blanco);
+    const Recuadro nave = CajaDeColor(PicScroll, Amarillo);
+    EXPECT_EQ(nave.x, 478);
+    EXPECT_EQ(nave.y, 477);
+    EXPECT_EQ(nave.ancho, 64);
+    EXPECT_EQ(nave.alto, 64);
+    // Magnified twice: the view shows the square (254, 254) of side 512.
+    EXPECT_EQ(PicVisible.Pixel(2 * (478 - 254) + 1, 2 * (477 - 254) + 1), Amarillo);
+    EXPECT_NE(PicVisible.Pixel(2 * (478 - 254) - 1, 2 * (477 - 254) + 1), Amarillo);
+}
+
+// The rise: 65 x 62 at its first step, 192 x 189 at its last, halves rounded down, from a fixed
+// top-left; the shadow the craft's size, drifting from under the craft to (393, 519). Its left
+// edge and foot are checked where it lies on the white town.
+TEST_F(Despegue, TamanosDeLaSubida) {
+    struct Caso {
+        int16_t i;
+        int ancho, alto, sombraX, sombraY;
+    };
+    for (Caso k : {Caso{254, 65, 62, 478, 477}, Caso{253, 65, 62, 477, 477},
+                   Caso{252, 66, 63, 477, 477}, Caso{127, 128, 125, 435, 498},
+                   Caso{0, 192, 189, 393, 519}}) {
+        SCOPED_TRACE(k.i);
+        SubeNave(k.i);
+        const Recuadro nave = CajaDeColor(PicScroll, Amarillo);
+        EXPECT_EQ(nave.x, 478);
+        EXPECT_EQ(nave.y, 477);
+        EXPECT_EQ(nave.ancho, k.ancho);
+        EXPECT_EQ(nave.alto, k.alto);
+        if (k.i <= 127) {
+            const Recuadro sombra = CajaDeColor(PicScroll, Sombra);
+            EXPECT_EQ(sombra.x, k.sombraX);
+            EXPECT_EQ(sombra.y + sombra.alto, k.sombraY + k.alto);
+        }
+        EXPECT_EQ(PicScroll.Pixel(430, 428), Interior(0));  // the hatch stands open
+    }
+    EXPECT_EQ(NuloBombeos(), 0u);
+}
+
+TEST_F(Despegue, CierreYDescenso) {
+    CierraCompuerta(0);
+    EXPECT_EQ(PicScroll.Pixel(440, 428), Techo(0));  // the roof whole again
+    EXPECT_EQ(PicScroll.Pixel(440, 503), Techo(75));  // above the shadow
+    const Recuadro nave = CajaDeColor(PicScroll, Amarillo);
+    EXPECT_EQ(nave.x, 474);
+    EXPECT_EQ(nave.y, 474);
+    EXPECT_EQ(nave.ancho, 200);
+    EXPECT_EQ(nave.alto, 200);
+    BajaNave(170);
+    EXPECT_EQ(CajaDeColor(PicScroll, Amarillo).ancho, 170);
+    EXPECT_EQ(CajaDeColor(PicVisible, Amarillo).ancho, 170);  // unmagnified
+}
+
+}  // namespace
