@@ -67,6 +67,9 @@ struct TipoCambios {
     void Limpia() { Rects.clear(); Hay = false; VistaCompleta = false; }
 };
 TipoCambios& Cambios();
+// Set by a backend that shows a whole copy onto a shown non-persistent surface at once, without
+// waiting for a pump, so that sequences drawing frames with no counted wait show every one.
+extern void (*PresentaVistaCompleta)();
 // Marks the whole logical screen as changed.
 void MarcaPantallaEntera();
 

@@ -135,6 +135,8 @@ void CapasDe(const Ventana* v, std::vector<Capa>& capas) {
 
 }  // namespace
 
+void (*PresentaVistaCompleta)() = nullptr;
+
 void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
     auto& reg = Registro();
     if (!reg.Principal && reg.Modales.empty()) return;
@@ -143,8 +145,10 @@ void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alt
     Rect r = Interseca(Rect{x, y, ancho, alto}, Rect{0, 0, s.Ancho, s.Alto});
     if (r.Vacio()) return;
     Cambios().Anade(Interseca(Rect{l.X0 + r.X, l.Y0 + r.Y, r.Ancho, r.Alto}, l.R));
-    if (!s.Persistente && r.X == 0 && r.Y == 0 && r.Ancho == s.Ancho && r.Alto == s.Alto)
+    if (!s.Persistente && r.X == 0 && r.Y == 0 && r.Ancho == s.Ancho && r.Alto == s.Alto) {
         Cambios().VistaCompleta = true;
+        if (PresentaVistaCompleta) PresentaVistaCompleta();
+    }
 }
 
 void ComponePantalla(const Vista& dst, int32_t ox, int32_t oy, const Rect& r0) {
