@@ -77,7 +77,7 @@ TEST_F(Perdida, IconoYExplosion) {
     DestruyeNave();
     NuloAlBombear(nullptr);
 
-    const Recuadro icono = CajaDeColor(FormPrincipal.Lienzo, Blanco);
+    const Recuadro icono = CajaDeColor(FormPrincipal.Lienzo, Blanco, {1600, 0, 320, 120});
     EXPECT_EQ(icono.x, 1614 + 128 + 10);
     EXPECT_EQ(icono.y, 25);
     EXPECT_EQ(icono.ancho, 44);

@@ -44,10 +44,12 @@ private:
 struct Recuadro {
     int x = 0, y = 0, ancho = 0, alto = 0;
 };
-inline Recuadro CajaDeColor(const Superficie& s, Color c) {
+// Only the part (x, y, ancho, alto) is searched when given.
+inline Recuadro CajaDeColor(const Superficie& s, Color c, Recuadro zona = {}) {
+    if (zona.ancho == 0) zona = {0, 0, s.Ancho, s.Alto};
     int x0 = s.Ancho, y0 = s.Alto, x1 = -1, y1 = -1;
-    for (int y = 0; y < s.Alto; y++)
-        for (int x = 0; x < s.Ancho; x++)
+    for (int y = zona.y; y < zona.y + zona.alto; y++)
+        for (int x = zona.x; x < zona.x + zona.ancho; x++)
             if (s.Pixel(x, y) == c) {
                 x0 = std::min(x0, x); y0 = std::min(y0, y);
                 x1 = std::max(x1, x); y1 = std::max(y1, y);
@@ -61,7 +63,7 @@ inline std::string Sonido(const std::string& orden, const std::string& archivo) 
 }
 
 // A clean game with craft n in play at level 1, full shield and hull, away from the border and
-// from the tower.
+// from the tower, with UFOs left (so no panel repaint ends the level).
 inline void PreparaNave(int16_t n = 0) {
     ReiniciaEstado();
     NuloReinicia();
@@ -72,6 +74,8 @@ inline void PreparaNave(int16_t n = 0) {
     UmbralPorcentaje = 50;
     NumGente = 100;
     Libres = 100;
+    NumOvnis = OvnisRestantes = 30;
+    NumDrones = DronesRestantes = 20;
     Escudo = 100;
     Energia = 100;
     NaveActual = n;
