@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# A first key other than Esc brings the camera back to the hangar and launches the craft; then
+# the craft flies: holding Up for a second moves the view and the craft's mini-map marker.
+set -u
+BUILD=$(cd "${1:?usage: vuelo.sh <build folder>}" && pwd)
+. "$(dirname "$0")/lib/x.sh"
+
+# Parts of the screen: the view and the mini-map, and the band of the mini-map where the
+# craft's marker (arrow and 37 px ring) stands while it flies straight up from the hangar:
+# x = (1650 + 320) / 16 - 10 = 113 in the mini-map.
+VISTA=1024x1024+456+28
+MAPITA=400x400+28+652
+BANDA=37x400+141+652
+
+foto() { import -window root "$TMPE2E/$1.png" 2>/dev/null || falla "cannot take a screenshot"; }
+recorta() { convert "$TMPE2E/$1.png" -crop "$2" +repage "$TMPE2E/$3.png"; }
+# Pixels that differ between two pictures.
+distintos() {
+    compare -metric AE "$TMPE2E/$1.png" "$TMPE2E/$2.png" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
+
+# Top row of the 37-row window of the marker band that differs most from the clean mini-map
+# (the marker; other marks are small or thin).
+fila_marca() {
+    convert "$TMPE2E/banda0.png" "$TMPE2E/$1.png" -compose difference -composite \
+        -colorspace gray -threshold 0 -scale '1x400!' -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 { v[$2 + 0] = $3 }
+            END { best = -1; for (y = 0; y + 37 <= 400; y++) { s = 0;
+                  for (k = 0; k < 37; k++) s += v[y + k];
+                  if (s > best) { best = s; fila = y } } print fila }'
+}
+
+arranca_x 1920x1080
+arranca_juego "$BUILD"
+WID=$(espera_ventana) || exit 1
+n=0
+for _ in $(seq 100); do
+    n=$(colores_pantalla)
+    [ "$n" -gt 16 ] && break
+    sleep 0.2
+done
+[ "$n" -gt 16 ] || falla "the start-up screen never showed"
+
+xdotool key space
+sleep 0.5
+foto inicio
+recorta inicio "$MAPITA" mapita0
+recorta inicio "$BANDA" banda0
+recorta inicio "$VISTA" vista0
+
+# No craft is in play during the return and the launch: the mini-map stays as it was shown.
+# It starts to change in the first frame with a craft; before that the view has moved.
+t0=$(date +%s.%N)
+vista_movida=0
+en_juego=0
+for i in $(seq 360); do
+    foto ahora
+    recorta ahora "$MAPITA" mapita
+    if [ "$(distintos mapita0 mapita)" -gt 20 ]; then en_juego=1; break; fi
+    recorta ahora "$VISTA" vista
+    [ "$(distintos vista0 vista)" -gt 1000 ] && vista_movida=1
+    sleep 0.25
+done
+t1=$(date +%s.%N)
+[ "$en_juego" = 1 ] || falla "no craft in play 90 s after the first key"
+[ "$vista_movida" = 1 ] || falla "the view never changed before the craft was in play"
+# The launch alone is 936 paced steps, several seconds.
+espera=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
+awk -v e="$espera" 'BEGIN { exit !(e >= 5) }' || falla "craft in play after only $espera s: no launch"
+
+# Flying: first a second with no key (speed 1), then a second holding Up.
+sleep 0.5
+foto a
+recorta a "$BANDA" bandaA
+sleep 1
+foto b
+recorta b "$BANDA" bandaB
+recorta b "$VISTA" vistaB
+xdotool keydown Up
+sleep 1
+xdotool keyup Up
+foto c
+recorta c "$BANDA" bandaC
+recorta c "$VISTA" vistaC
+
+ya=$(fila_marca bandaA)
+yb=$(fila_marca bandaB)
+yc=$(fila_marca bandaC)
+cambio=$(distintos vistaB vistaC)
+[ "$cambio" -gt 10000 ] || falla "holding Up changed only $cambio pixels of the view"
+deriva=$((ya - yb))
+subida=$((yb - yc))
+[ "$subida" -ge $((deriva + 10)) ] ||
+    falla "the marker rose $subida px in the second with Up, $deriva px in the second before"
+
+# While the opening show is not built, the show stays due after its (empty) run, and the first
+# Esc only skips it; the next one ends the game.
+xdotool key Escape
+sleep 3
+kill -0 "$JPID" 2>/dev/null && xdotool key Escape
+espera_fin 10
+[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+echo "PASS: craft in play $espera s after the first key; marker rose $deriva px at speed 1," \
+     "$subida px holding Up; $cambio view pixels changed"
