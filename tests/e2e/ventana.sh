@@ -24,23 +24,8 @@ xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR 
     falla "window is not kept off the taskbar: $(xprop -id "$WID" _NET_WM_STATE 2>&1)"
 
 # A picture, not a blank screen (give the first present a moment).
-n=0
-for _ in $(seq 50); do
-    n=$(colores_pantalla)
-    [ "$n" -gt 16 ] && break
-    sleep 0.2
-done
-[ "$n" -gt 16 ] || falla "the screen shows $n colours: blank"
+n=$(espera_imagen) || exit 1
 
-# The game's first Esc may only skip its opening show; the next one ends it.
 xdotool mousemove 900 500
-for intento in 1 2 3; do
-    xdotool key Escape
-    for _ in $(seq 40); do
-        kill -0 "$JPID" 2>/dev/null || break 2
-        sleep 0.1
-    done
-done
-espera_fin 10
-[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+termina_con_esc
 echo "PASS: 1920x1080 borderless window, $n colours on screen, Esc ends with status 0"

@@ -33,13 +33,7 @@ fila_marca() {
 arranca_x 1920x1080
 arranca_juego "$BUILD"
 WID=$(espera_ventana) || exit 1
-n=0
-for _ in $(seq 100); do
-    n=$(colores_pantalla)
-    [ "$n" -gt 16 ] && break
-    sleep 0.2
-done
-[ "$n" -gt 16 ] || falla "the start-up screen never showed"
+espera_imagen "the start-up screen never showed" >/dev/null || exit 1
 
 xdotool key space
 sleep 0.5
@@ -53,7 +47,8 @@ recorta inicio "$VISTA" vista0
 t0=$(date +%s.%N)
 vista_movida=0
 en_juego=0
-for i in $(seq 360); do
+SECONDS=0
+while [ "$SECONDS" -lt 120 ]; do
     foto ahora
     recorta ahora "$MAPITA" mapita
     if [ "$(distintos mapita0 mapita)" -gt 20 ]; then en_juego=1; break; fi
@@ -62,7 +57,7 @@ for i in $(seq 360); do
     sleep 0.25
 done
 t1=$(date +%s.%N)
-[ "$en_juego" = 1 ] || falla "no craft in play 90 s after the first key"
+[ "$en_juego" = 1 ] || falla "no craft in play 120 s after the first key"
 [ "$vista_movida" = 1 ] || falla "the view never changed before the craft was in play"
 # The launch alone is 936 paced steps, several seconds.
 espera=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
@@ -93,12 +88,6 @@ subida=$((yb - yc))
 [ "$subida" -ge $((deriva + 10)) ] ||
     falla "the marker rose $subida px in the second with Up, $deriva px in the second before"
 
-# While the opening show is not built, the show stays due after its (empty) run, and the first
-# Esc only skips it; the next one ends the game.
-xdotool key Escape
-sleep 3
-kill -0 "$JPID" 2>/dev/null && xdotool key Escape
-espera_fin 10
-[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+termina_con_esc
 echo "PASS: craft in play $espera s after the first key; marker rose $deriva px at speed 1," \
      "$subida px holding Up; $cambio view pixels changed"

@@ -81,3 +81,29 @@ colores_pantalla() {
     import -window root "$TMPE2E/pantalla.png" 2>/dev/null || falla "cannot take a screenshot"
     convert "$TMPE2E/pantalla.png" -format '%k' info:
 }
+
+# Waits until the screen shows a picture (more than 16 colours); prints the count, fails with
+# the message given when it never does.
+espera_imagen() {
+    local n=0
+    for _ in $(seq 50); do
+        n=$(colores_pantalla)
+        [ "$n" -gt 16 ] && { echo "$n"; return 0; }
+        sleep 0.2
+    done
+    falla "${1:-the screen shows $n colours: blank}"
+}
+
+# Esc until the game ends (its first Esc may only skip the opening show), then its exit
+# status is in ESTADO; fails unless it is 0.
+termina_con_esc() {
+    for _ in 1 2 3; do
+        xdotool key Escape
+        for _ in $(seq 40); do
+            kill -0 "$JPID" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    espera_fin 10
+    [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+}
