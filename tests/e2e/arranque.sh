@@ -107,9 +107,13 @@ sleep 1
 xdotool key F2
 sleep 0.5
 captura spectrum
-cerca=$(lejania "$TMPE2E/spectrum.png" "$VISTA" "$REF/vista_spectrum.bmp" 1024x1024+0+0)
-otro=$(lejania "$TMPE2E/spectrum.png" "$VISTA" "$REF/vista_normal.bmp" 1024x1024+0+0)
-menor "$cerca" "$otro" || falla "F8 does not show the Spectrum town ($cerca against $otro)"
+# The craft has flown on since the start, so the view no longer matches the references drawn
+# at the centre; the Spectrum town is told by its few colours.
+colores() { convert "$1[$VISTA]" -format '%k' info:; }
+retro=$(colores "$TMPE2E/spectrum.png")
+normal=$(colores "$TMPE2E/girada2.png")
+[ "$retro" -le 64 ] && [ "$normal" -gt 1000 ] ||
+    falla "F8 does not show the Spectrum town ($retro colours against $normal before)"
 
 # F1: the manual beside the game goes to the opener, as one argument.
 xdotool key F1
