@@ -127,7 +127,7 @@ TEST_F(Bucle, SinNaveSoloVuelveAlAngar) {
     Traza t;
     JuegaFotograma();
     EXPECT_EQ(t.Llamadas, (std::vector<std::string>{"LeeTeclado", "VuelveAngar"}));
-    EXPECT_EQ(NuloBombeos(), 1u);  // no delay
+    EXPECT_EQ(NuloBombeos(), 2u);  // the camera step's pump and the frame's: no delay
     EXPECT_EQ(ContadorSemaforo, 69);
     EXPECT_EQ(FaseSemaforo, 1);
     EXPECT_EQ(PicMapitaBuf.Pixel(10, 10), RGB(4, 5, 6));
