@@ -66,7 +66,7 @@ struct TipoAudio {
 };
 
 TipoAudio& Audio() {
-    static TipoAudio a;
+    static TipoAudio& a = *new TipoAudio;
     return a;
 }
 

@@ -46,7 +46,7 @@ struct TipoSDL {
 };
 
 TipoSDL& Sdl() {
-    static TipoSDL s;
+    static TipoSDL& s = *new TipoSDL;
     return s;
 }
 
@@ -143,6 +143,9 @@ void PreparaMarco() {
     MarcaPantallaEntera();
 }
 
+// Process-lifetime objects below are never destroyed: a detached worker may still wait on them
+// when exit() runs (the display lost, say), and tearing them down under it would hang.
+
 // A large change goes to the server in bands. A helper thread composes bands ahead while the
 // main thread waits for the server to take the band before, so the two copies overlap. Each
 // band is claimed by whichever thread gets to it first: a helper slow to wake costs nothing.
@@ -160,7 +163,7 @@ struct TipoObrero {
 };
 
 TipoObrero& Obrero() {
-    static TipoObrero o;
+    static TipoObrero& o = *new TipoObrero;
     return o;
 }
 

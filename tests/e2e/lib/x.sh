@@ -13,10 +13,19 @@ falla() {
     exit 1
 }
 
+# The game goes first and for good: killed together with its X server it can hang on the lost
+# connection and never exit.
 limpia() {
-    [ -n "$JPID" ] && kill "$JPID" 2>/dev/null
-    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
-    wait 2>/dev/null
+    if [ -n "$JPID" ]; then
+        kill -KILL "$JPID" 2>/dev/null
+        wait "$JPID" 2>/dev/null
+    fi
+    if [ -n "$XPID" ]; then
+        kill "$XPID" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$XPID" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$XPID" 2>/dev/null
+        wait "$XPID" 2>/dev/null
+    fi
     rm -rf "$TMPE2E"
 }
 trap limpia EXIT
