@@ -18,6 +18,7 @@
 #include "game/estado.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
+#include "tests/en_juego.h"
 
 extern char** environ;
 
@@ -117,19 +118,9 @@ BENCHMARK(MemoriaEnJuego)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A game in play over the town's centre, every holder painted.
 void PreparaPartida() {
-    NuloReinicia();
-    ReiniciaEstado();
+    PreparaJuegoEnMarcha();
     PintaCatalogo();
     PintaMapita(PicMapita);
-    if (FormSpritesSpectrum().PicMapa.Ancho == 0) FormSpritesSpectrum().PicMapa.Crea(6400, 6400);
-    Jugando = -1;
-    NaveCaida = 0;
-    NaveActual = 0;
-    NaveX = NaveY = 480;
-    Fase = 1;
-    FaseSemaforo = 1;
-    ScrollX = ScrollY = 3200;
-    Retardo = 0;
 }
 
 // One frame in the normal look with the actors built so far; no counted delay (Retardo 0

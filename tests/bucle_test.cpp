@@ -10,27 +10,14 @@
 #include "game/estado.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
+#include "tests/en_juego.h"
 #include "tests/traza.h"
 
 namespace {
 
 class Bucle : public ::testing::Test {
 protected:
-    void SetUp() override {
-        NuloReinicia();
-        ReiniciaEstado();
-        // A game in play, as start-up leaves it after the opening show was skipped.
-        Jugando = -1;
-        NaveCaida = 0;
-        NaveActual = 0;
-        NaveX = NaveY = 480;
-        Fase = 1;
-        FaseSemaforo = 1;
-        ScrollX = ScrollY = 3200;
-        Retardo = 0;
-        // The Spectrum town, as start-up loads it (white stands in for it here).
-        if (FormSpritesSpectrum().PicMapa.Ancho == 0) FormSpritesSpectrum().PicMapa.Crea(6400, 6400);
-    }
+    void SetUp() override { PreparaJuegoEnMarcha(); }
 };
 
 // A picture of a holder window changed for one test and put back after it.
