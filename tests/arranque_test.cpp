@@ -316,8 +316,7 @@ TEST_F(Arranque, FormLoadHastaLaPrimeraTeclaYLaPartida) {
     });
     NuloEncolaTecla(CodF8);        // any first key; this one switches the look too
     NuloEncolaTecla(CodF8, false);
-    NuloEncolaTecla(CodEsc);       // the show is due and not built yet: Esc skips it
-    NuloEncolaTecla(CodEsc);       // and this one ends the game
+    NuloEncolaTecla(CodEsc);       // the show is over by then: Esc ends the game
     EnCarpeta en(CarpetaConArchivos());
     EXPECT_THROW(ArrancaJuego(), FinPrograma);
     EXPECT_FALSE(visibleAntes);
