@@ -214,6 +214,65 @@ TEST_F(Bucle, DestelloVerdeUnaVez) {
     EXPECT_EQ(dentro2, verde);
 }
 
+// Where the flame, the craft and their shadows land, and from which cells: each cell is blank
+// but for one marked pixel, so the place of that pixel in the view tells cell and place apart.
+TEST_F(Bucle, ChorroNaveYSombrasEnSuSitio) {
+    struct Caso {
+        const char* nombre;
+        uint8_t spectrum;
+    };
+    for (const Caso& c : {Caso{"normal", 0}, Caso{"spectrum", 1}}) {
+        SCOPED_TRACE(c.nombre);
+        PreparaJuegoEnMarcha();
+        ModoSpectrum = c.spectrum;
+        RumboNave = 5;
+        CuadroChorro = 2;
+        NaveActual = 1;
+        const Color rojo = RGB(255, 0, 0), azul = RGB(0, 0, 255);
+        const Color sombraChorro = RGB(0x0f, 0xf0, 0x3c), sombraNave = RGB(0xc3, 0x3c, 0x0f);
+        Superficie& tira = c.spectrum ? FormSpritesSpectrum().TiraNave : FormNave().TiraNave;
+        Parche nave(tira), chorro(FormNave().tirachorro);
+        nave.Pinta(0, 0, tira.Ancho, tira.Alto, RGB(255, 255, 255));
+        chorro.Pinta(0, 0, 1152, 324, RGB(255, 255, 255));
+        // Heading 5, colour row 1; flame frame 2.
+        nave.Pinta(325 + 30, 260 + 30, 1, 1, RGB(0, 0, 0));
+        nave.Pinta(325 + 30, 65 + 30, 1, 1, azul);
+        if (!c.spectrum) nave.Pinta(325 + 40, 325 + 40, 1, 1, sombraNave);
+        chorro.Pinta(180 + 10, 180 + 10, 1, 1, RGB(0, 0, 0));
+        chorro.Pinta(180 + 10, 72 + 10, 1, 1, rojo);
+        chorro.Pinta(180 + 20, 288 + 20, 1, 1, sombraChorro);
+
+        // The view as the craft's drawing left it, before the clouds (normal look) go over it.
+        const std::string tras = c.spectrum ? "PintaSonar" : "MueveNubes";
+        Superficie visto(1024, 1024);
+        int16_t cx = 0, cy = 0;
+        Traza t;
+        t.AlLlamar = [&](const std::string& n) {
+            if (n != tras) return;
+            BitBlt(visto, 0, 0, 1024, 1024, PicScroll, 0, 0, Rop::SRCCOPY);
+            cx = ChorroX;
+            cy = ChorroY;
+        };
+        JuegaFotograma();
+        const Superficie& mapa = c.spectrum ? FormSpritesSpectrum().PicMapa : FormMapa().PicMapa;
+        auto mapaEn = [&](int x, int y) { return mapa.Pixel(ScrollX + x, ScrollY + y); };
+
+        EXPECT_EQ(visto.Pixel(510, 510), azul);
+        if (c.spectrum) {
+            // The mask serves as the shadow: black, 60 left and 80 down.
+            EXPECT_EQ(visto.Pixel(450, 590), RGB(0, 0, 0));
+            EXPECT_EQ(visto.Pixel(cx + 10, cy + 10), mapaEn(cx + 10, cy + 10));
+            EXPECT_EQ(CuadroChorro, 2);
+        } else {
+            EXPECT_EQ(visto.Pixel(460, 600), mapaEn(460, 600) & sombraNave);
+            EXPECT_EQ(visto.Pixel(450, 590), mapaEn(450, 590));
+            EXPECT_EQ(visto.Pixel(cx + 10, cy + 10), rojo);
+            EXPECT_EQ(visto.Pixel(cx - 40, cy + 100), mapaEn(cx - 40, cy + 100) & sombraChorro);
+            EXPECT_EQ(CuadroChorro, 0);
+        }
+    }
+}
+
 // The loop's own pumps: the delay's Retardo x 1000 + 1 and the one after the copy.
 TEST_F(Bucle, BombeosDelRetardo) {
     for (int32_t r : {0, 100, 500}) {
