@@ -210,6 +210,64 @@ TEST_F(Nave, ChispazoEnElCanon) {
     EXPECT_EQ(CajaDeColor(PicScroll, violeta).alto, 140);
 }
 
+// The flash of each border: the mask band whitens a strip 80 wide through the craft's place,
+// taken from column 81 (or row 81) of the band, shifted along its length by the roll r. Each
+// band pixel is marked with its place, so the view tells which source pixel landed where (on a
+// black view MERGEPAINT leaves the inverse of the source). A roll of 70 draws no flash.
+TEST_F(Nave, DestelloDeCadaBorde) {
+    auto marca = [](int largo, int ancho) { return RGB(largo & 255, largo >> 8, ancho); };
+    HojaDePrueba chispa(FormNave().Chispazo);  // all white: the spark changes nothing
+    Superficie& bv = FormSprites().BarreraV;
+    Superficie& bh = FormSprites().BarreraH;
+    HojaDePrueba v(bv, 81, 0, 80, bv.Alto), h(bh, 0, 81, bh.Ancho, 80);
+    for (int j = 0; j < 1105; j++)
+        for (int k = 0; k < 80; k++) {
+            bv.PonPixel(81 + k, j, marca(j, k) ^ Blanco);
+            bh.PonPixel(j, 81 + k, marca(j, k) ^ Blanco);
+        }
+    struct Caso {
+        const char* nombre;
+        int16_t rumbo;
+        int32_t x, y;
+        bool vertical;
+        int franja;
+    };
+    const Caso casos[] = {
+        {"izquierda", 24, 1, 3000, true, 430},
+        {"arriba", 0, 3000, 1, false, 430},
+        {"derecha", 8, 5375, 3000, true, 514},
+        {"abajo", 16, 3000, 5375, false, 514},
+    };
+    int destellos = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        PreparaNave();
+        Caja(PicScroll, 0, 0, 1023, 1023, Negro);
+        ScrollX = k.x;
+        ScrollY = k.y;
+        Vuela(k.rumbo, 1);
+        ASSERT_EQ(NuloOrdenesSonido().size(), 1u);  // one contact
+        // (a, b): a along the band's length, b across it.
+        auto px = [&](int a, int b) {
+            return k.vertical ? PicScroll.Pixel(k.franja + b, a) : PicScroll.Pixel(a, k.franja + b);
+        };
+        EXPECT_EQ(px(0, -1), Negro);
+        EXPECT_EQ(px(1023, 80), Negro);
+        const Color primero = px(0, 0);
+        if (primero == Negro) {  // the roll was 70
+            EXPECT_EQ(px(1023, 79), Negro);
+            continue;
+        }
+        destellos++;
+        const int r = Rojo(primero) + 256 * Verde(primero);
+        EXPECT_EQ(Azul(primero), 0);
+        EXPECT_LE(r, 69);
+        EXPECT_EQ(px(1023, 79), marca(r + 1023, 79));
+        EXPECT_EQ(px(300, 40), marca(r + 300, 40));
+    }
+    EXPECT_GT(destellos, 0);
+}
+
 // Into the top-left corner: two contacts in one call, each a full one.
 TEST_F(Nave, EsquinaDosContactos) {
     ScrollX = ScrollY = 1;
