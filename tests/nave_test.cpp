@@ -5,6 +5,7 @@
 
 #include "assets/formularios.h"
 #include "craft/nave.h"
+#include "game/panel.h"
 #include "tests/vuelo_comun.h"
 
 namespace {
@@ -170,9 +171,14 @@ TEST_F(Nave, ContactosConElBorde) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         PreparaNave();
+        IniciaBarras();
+        PintaEscudoEnergia();
+        // The shield gauge's top rows: green at 100, red once a point is lost and repainted.
+        const Color gauge = FormPrincipal.Lienzo.Pixel(BarraEscudoX + 5, BarraY + 5);
         ScrollX = k.x;
         ScrollY = k.y;
         Vuela(k.rumbo, 1);
+        EXPECT_EQ(FormPrincipal.Lienzo.Pixel(BarraEscudoX + 5, BarraY + 5) != gauge, k.choca);
         EXPECT_EQ(ScrollX, k.xFinal);
         EXPECT_EQ(ScrollY, k.yFinal);
         EXPECT_EQ(VelocidadNave, k.choca ? 5 : 1);
