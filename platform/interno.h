@@ -1,6 +1,7 @@
 // What the two backends share inside platform/: pixel views and raster kernels, the window
 // registry (main window, modal stack, what is shown where), change tracking and screen
-// composition, event routing, and a few helpers. Nothing outside platform/ includes this.
+// composition, event routing, and a few helpers. Nothing outside platform/ and its tests
+// includes this.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,11 @@ Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t a
 Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
                  const Vista& src, int32_t sx, int32_t sy, int32_t sancho, int32_t salto, Rop rop);
 void RellenaVista(const Vista& v, const Rect& r, Color c);
+// A plain copy of a rectangle into two views at once, each place given; every rectangle must lie
+// inside its view. The stores go past the cache: the copies are read next by someone else (the
+// display server) or much later.
+void CopiaDoble(const Vista& a, int32_t ax, int32_t ay, const Vista& b, int32_t bx, int32_t by,
+                int32_t ancho, int32_t alto, const Vista& src, int32_t sx, int32_t sy);
 
 // ---------------------------------------------------------------- windows and what is shown
 
@@ -70,6 +76,17 @@ TipoCambios& Cambios();
 // Set by a backend that shows a whole copy onto a shown non-persistent surface at once, without
 // waiting for a pump, so that sequences drawing frames with no counted wait show every one.
 extern void (*PresentaVistaCompleta)();
+// Set by a backend that can do a whole plain copy onto a shown non-persistent surface and show
+// it in one pass: band by band, each band composed while its fresh pixels are still in cache.
+// It does everything BitBlt would (pacing included) and returns true; false when it did
+// nothing and the caller copies as usual.
+extern bool (*CopiaYPresentaVista)(Superficie& dst, const Vista& src, int32_t sx, int32_t sy);
+// Where a surface shows on the logical screen (empty when it is not shown) and the logical
+// screen place of its pixel (0, 0).
+Rect LugarVisible(const Superficie& s, int32_t& x0, int32_t& y0);
+// True when the screen shows only this surface in the rectangle: nothing above it there, and
+// it covers the rectangle whole.
+bool SolaEn(const Superficie& s, const Rect& r);
 // Marks the whole logical screen as changed.
 void MarcaPantallaEntera();
 

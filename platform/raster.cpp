@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/interno.h"
 
@@ -253,6 +256,42 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
     return Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+namespace {
+
+// One row into two places; streaming stores where a place is 16-byte aligned.
+void FilaDoble(Color* a, Color* b, const Color* s, int32_t n) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<uintptr_t>(a + i) & 15) != 0; i++) a[i] = b[i] = s[i];
+    if ((reinterpret_cast<uintptr_t>(b + i) & 15) == 0) {
+        for (; i + 4 <= n; i += 4) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(a + i), v);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(b + i), v);
+        }
+    } else {
+        for (; i + 4 <= n; i += 4) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(a + i), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), v);
+        }
+    }
+#endif
+    for (; i < n; i++) a[i] = b[i] = s[i];
+}
+
+}  // namespace
+
+void CopiaDoble(const Vista& a, int32_t ax, int32_t ay, const Vista& b, int32_t bx, int32_t by, int32_t ancho,
+                int32_t alto, const Vista& src, int32_t sx, int32_t sy) {
+    for (int32_t j = 0; j < alto; j++)
+        FilaDoble(a.Px + int64_t(ay + j) * a.Paso + ax, b.Px + int64_t(by + j) * b.Paso + bx,
+                  src.Px + int64_t(sy + j) * src.Paso + sx, ancho);
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed pixels are in memory before anyone is told
+#endif
+}
+
 void RellenaVista(const Vista& v, const Rect& r0, Color c) {
     Rect r = Interseca(r0, Rect{0, 0, v.Ancho, v.Alto});
     for (int32_t j = 0; j < r.Alto; j++) {
@@ -263,6 +302,11 @@ void RellenaVista(const Vista& v, const Rect& r0, Color c) {
 
 void BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto, const Superficie& src,
             int32_t sx, int32_t sy, Rop rop) {
+    // A whole frame onto the shown view: the backend may copy and show it in one pass.
+    if (rop == Rop::SRCCOPY && CopiaYPresentaVista && !dst.Persistente && &dst != &src && dst.Px && src.Px &&
+        x == 0 && y == 0 && ancho == dst.Ancho && alto == dst.Alto && sx >= 0 && sy >= 0 &&
+        sx + ancho <= src.Ancho && sy + alto <= src.Alto && CopiaYPresentaVista(dst, VistaDe(src), sx, sy))
+        return;
     Rect r = CopiaVista(VistaDe(dst), x, y, ancho, alto, VistaDe(src), sx, sy, rop);
     if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);
 }

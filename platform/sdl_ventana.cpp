@@ -149,6 +149,8 @@ void PreparaMarco() {
 // A large change goes to the server in bands. A helper thread composes bands ahead while the
 // main thread waits for the server to take the band before, so the two copies overlap. Each
 // band is claimed by whichever thread gets to it first: a helper slow to wake costs nothing.
+// A band may first copy its rows of a whole frame onto the shown view: where the view alone
+// shows, into the frame buffer in the same pass; elsewhere composed at once, from cache.
 constexpr int32_t MaxBandas = 8;
 
 struct TipoObrero {
@@ -159,6 +161,12 @@ struct TipoObrero {
     Vista Marco;
     Rect Banda[MaxBandas];
     int32_t NumBandas = 0;
+    // The frame copy, when there is one: band k copies the view's rows [Fila[k], Fila[k + 1]).
+    bool ConCopia = false;
+    Vista Destino, Origen;
+    int32_t OrigenX = 0, OrigenY = 0;
+    int32_t Fila[MaxBandas + 1] = {};
+    bool Sola[MaxBandas] = {};  // the view alone shows in band k: copy straight to the screen too
     std::atomic<int32_t> Estado[MaxBandas];  // 0 free, 1 being composed, 2 composed
 };
 
@@ -171,7 +179,17 @@ TipoObrero& Obrero() {
 bool TomaBanda(TipoObrero& o, int32_t k) {
     int32_t libre = 0;
     if (!o.Estado[k].compare_exchange_strong(libre, 1)) return false;
-    ComponePantalla(o.Marco, 0, 0, o.Banda[k]);
+    int32_t filas = o.Fila[k + 1] - o.Fila[k];
+    if (o.ConCopia && o.Sola[k]) {
+        CopiaDoble(o.Destino, 0, o.Fila[k], o.Marco, o.Banda[k].X, o.Banda[k].Y, o.Destino.Ancho, filas, o.Origen,
+                   o.OrigenX, o.OrigenY + o.Fila[k]);
+        o.Estado[k].store(2);
+        return true;
+    }
+    if (o.ConCopia)
+        CopiaVista(o.Destino, 0, o.Fila[k], o.Destino.Ancho, filas, o.Origen, o.OrigenX, o.OrigenY + o.Fila[k],
+                   Rop::SRCCOPY);
+    if (!o.Banda[k].Vacio()) ComponePantalla(o.Marco, 0, 0, o.Banda[k]);
     o.Estado[k].store(2);
     return true;
 }
@@ -184,18 +202,40 @@ void ArrancaObrero() {
         auto& w = Obrero();
         uint64_t vista = 0;
         for (;;) {
+            int32_t n = 0;
             {
                 std::unique_lock<std::mutex> l(w.Cerrojo);
                 w.Aviso.wait(l, [&] { return w.Tanda != vista; });
                 vista = w.Tanda;
+                n = w.NumBandas;
             }
-            for (int32_t k = 1; k < MaxBandas; k++) TomaBanda(w, k);
+            for (int32_t k = 1; k < n; k++) TomaBanda(w, k);
         }
     });
     o.Hilo.detach();
 }
 
 void ActualizaMarco(std::vector<SDL_Rect>& rects);
+
+// Composes and sends the bands set in the helper's record (the first `n`), in order.
+void PresentaBandas(int32_t n, std::vector<SDL_Rect>& rects) {
+    auto& o = Obrero();
+    {
+        std::lock_guard<std::mutex> l(o.Cerrojo);
+        o.NumBandas = n;
+        for (int32_t k = 0; k < MaxBandas; k++) o.Estado[k].store(k < n ? 0 : 2);
+        o.Tanda++;
+    }
+    o.Aviso.notify_one();
+    for (int32_t k = 0; k < n; k++) {
+        TomaBanda(o, k);
+        while (o.Estado[k].load() != 2) {
+        }
+        if (!o.Banda[k].Vacio())
+            rects.push_back(SDL_Rect{o.Banda[k].X, o.Banda[k].Y, o.Banda[k].Ancho, o.Banda[k].Alto});
+        ActualizaMarco(rects);
+    }
+}
 
 // Composes and sends one large rectangle.
 void PresentaGrande(const Vista& marco, const Rect& g, std::vector<SDL_Rect>& rects) {
@@ -205,23 +245,13 @@ void PresentaGrande(const Vista& marco, const Rect& g, std::vector<SDL_Rect>& re
     {
         std::lock_guard<std::mutex> l(o.Cerrojo);
         o.Marco = marco;
-        o.NumBandas = n;
-        for (int32_t k = 0; k < MaxBandas; k++) {
+        o.ConCopia = false;
+        for (int32_t k = 0; k < n; k++) {
             int32_t y0 = g.Y + g.Alto * k / n, y1 = g.Y + g.Alto * (k + 1) / n;
-            o.Banda[k] = k < n ? Rect{g.X, y0, g.Ancho, y1 - y0} : Rect{};
-            o.Estado[k].store(k < n && k > 0 ? 0 : 2);
+            o.Banda[k] = Rect{g.X, y0, g.Ancho, y1 - y0};
         }
-        o.Tanda++;
     }
-    o.Aviso.notify_one();
-    ComponePantalla(marco, 0, 0, o.Banda[0]);
-    for (int32_t k = 0; k < n; k++) {
-        TomaBanda(o, k);
-        while (o.Estado[k].load() != 2) {
-        }
-        rects.push_back(SDL_Rect{o.Banda[k].X, o.Banda[k].Y, o.Banda[k].Ancho, o.Banda[k].Alto});
-        ActualizaMarco(rects);
-    }
+    PresentaBandas(n, rects);
 }
 
 void ActualizaMarco(std::vector<SDL_Rect>& rects) {
@@ -306,6 +336,55 @@ void Presenta() {
     for (const Rect& g : grandes) PresentaGrande(marco, g, rects);
     ActualizaMarco(rects);
     if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
+}
+
+// A whole frame copied onto the shown view, band by band, each band sent while the helper
+// copies the next: one pass over the frame instead of a copy, a compose and then the send.
+bool CopiaYPresenta(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
+    auto& s = Sdl();
+    if (!s.Ventana) return false;
+    if (!s.Marco) PreparaMarco();
+    int32_t x0 = 0, y0 = 0;
+    Rect r = Interseca(LugarVisible(dst, x0, y0), RectPantalla());
+    if (!s.Marco || !s.Directo || r.Vacio() || int64_t(dst.Ancho) * dst.Alto < 256 * 1024 || dst.Alto < 64)
+        return false;
+    if (s.ConRitmo) {
+        int64_t espera = s.Ritmo.EsperaCopia(AhoraNs());
+        if (espera > 0) DuermeHasta(AhoraNs() + espera);
+        s.Ritmo.CopiaMostrada(AhoraNs());
+    }
+    // What changed elsewhere goes first; changes inside the view are composed again below.
+    auto& c = Cambios();
+    c.Rects.erase(std::remove_if(c.Rects.begin(), c.Rects.end(), [&](const Rect& e) { return Contiene(r, e); }),
+                  c.Rects.end());
+    c.Hay = !c.Rects.empty();
+    c.VistaCompleta = false;
+    Presenta();
+    if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
+    auto& o = Obrero();
+    ArrancaObrero();
+    int32_t n = std::min<int32_t>(MaxBandas, dst.Alto / 64);
+    {
+        std::lock_guard<std::mutex> l(o.Cerrojo);
+        o.Marco = Vista{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
+        o.ConCopia = true;
+        o.Destino = VistaDe(dst);
+        o.Origen = src;
+        o.OrigenX = sx;
+        o.OrigenY = sy;
+        for (int32_t k = 0; k <= n; k++) o.Fila[k] = dst.Alto * k / n;
+        for (int32_t k = 0; k < n; k++) {
+            int32_t filas = o.Fila[k + 1] - o.Fila[k];
+            o.Banda[k] = Interseca(r, Rect{r.X, y0 + o.Fila[k], r.Ancho, filas});
+            o.Sola[k] = o.Banda[k].X == x0 && o.Banda[k].Ancho == dst.Ancho && o.Banda[k].Alto == filas &&
+                        SolaEn(dst, o.Banda[k]);
+        }
+    }
+    std::vector<SDL_Rect> rects;
+    PresentaBandas(n, rects);
+    o.ConCopia = false;
+    if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
+    return true;
 }
 
 // Windows key code for an SDL key; 0 for keys the game never sees.
@@ -453,6 +532,7 @@ void MuestraVentanaPrincipal(Ventana& v) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     PresentaVistaCompleta = Presenta;
+    CopiaYPresentaVista = CopiaYPresenta;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
         std::fflush(stderr);

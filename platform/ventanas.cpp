@@ -136,6 +136,14 @@ void CapasDe(const Ventana* v, std::vector<Capa>& capas) {
 }  // namespace
 
 void (*PresentaVistaCompleta)() = nullptr;
+bool (*CopiaYPresentaVista)(Superficie&, const Vista&, int32_t, int32_t) = nullptr;
+
+Rect LugarVisible(const Superficie& s, int32_t& x0, int32_t& y0) {
+    Lugar l = LugarEnPantalla(s);
+    x0 = l.X0;
+    y0 = l.Y0;
+    return l.R;
+}
 
 void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
     auto& reg = Registro();
@@ -149,6 +157,18 @@ void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alt
         Cambios().VistaCompleta = true;
         if (PresentaVistaCompleta) PresentaVistaCompleta();
     }
+}
+
+bool SolaEn(const Superficie& s, const Rect& r) {
+    std::vector<Capa> capas;
+    auto& reg = Registro();
+    CapasDe(reg.Principal, capas);
+    for (const Ventana* m : reg.Modales) CapasDe(m, capas);
+    for (size_t i = capas.size(); i-- > 0;) {
+        if (Interseca(capas[i].R, r).Vacio()) continue;
+        return capas[i].S == &s && Contiene(capas[i].R, r);
+    }
+    return false;
 }
 
 void ComponePantalla(const Vista& dst, int32_t ox, int32_t oy, const Rect& r0) {

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "platform/interno.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -238,4 +239,22 @@ TEST(Raster, ColoresDeConsolaEInstantanea) {
     ASSERT_EQ(i->Ancho, 30);
     ASSERT_EQ(i->Alto, 20);
     EXPECT_EQ(i->Pixel(3, 4), antes);
+}
+
+// The frame copy that goes to the view and the screen in one pass: every alignment of the two
+// places (the streaming stores need 16 bytes), rows of odd widths, neighbours untouched.
+TEST(Raster, CopiaDobleEnCadaAlineacion) {
+    Superficie origen(70, 9);
+    Rellena(origen, 7);
+    for (int32_t ax : {0, 1, 3, 4})
+        for (int32_t bx : {0, 2, 5})
+            for (int32_t ancho : {1, 3, 4, 17, 64}) {
+                Superficie a(80, 12, RGB(1, 1, 1)), b(90, 14, RGB(2, 2, 2));
+                Superficie ra(80, 12, RGB(1, 1, 1)), rb(90, 14, RGB(2, 2, 2));
+                CopiaDoble(VistaDe(a), ax, 2, VistaDe(b), bx, 3, ancho, 7, VistaDe(origen), 5, 1);
+                BitBltReferencia(ra, ax, 2, ancho, 7, origen, 5, 1, Rop::SRCCOPY);
+                BitBltReferencia(rb, bx, 3, ancho, 7, origen, 5, 1, Rop::SRCCOPY);
+                EXPECT_TRUE(Iguales(a, ra)) << ax << " " << bx << " " << ancho;
+                EXPECT_TRUE(Iguales(b, rb)) << ax << " " << bx << " " << ancho;
+            }
 }

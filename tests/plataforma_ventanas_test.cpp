@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/interno.h"
 #include "platform/nulo.h"
 #include "platform/plataforma.h"
 
@@ -129,6 +130,30 @@ TEST_F(Ventanas, ModalesAnidadasYPantalla) {
     EXPECT_EQ(s.Pixel(10, 10), RGB(10, 20, 30));      // window background
     MuestraSuperficie(mapita, false);
     EXPECT_EQ(NuloPantalla().Pixel(100, 700), RGB(10, 20, 30));
+}
+
+// Where the view alone shows, a whole frame may go straight to the screen; anything above it
+// (the back buffer shown, a modal window) or a rectangle it does not cover rules that out.
+TEST_F(Ventanas, DondeLaVistaSeMuestraSola) {
+    EXPECT_FALSE(SolaEn(vista, Rect{456, 28, 1024, 128}));  // hidden
+    MuestraSuperficie(vista, true);
+    EXPECT_TRUE(SolaEn(vista, Rect{456, 28, 1024, 128}));
+    EXPECT_TRUE(SolaEn(vista, Rect{456, 28, 1024, 1024}));
+    EXPECT_FALSE(SolaEn(vista, Rect{455, 28, 1025, 128}));  // a column of the window beside it
+    EXPECT_FALSE(SolaEn(mapita, Rect{456, 28, 10, 10}));
+    MuestraSuperficie(buffer, true);
+    EXPECT_FALSE(SolaEn(vista, Rect{456, 28, 1024, 128}));
+    MuestraSuperficie(buffer, false);
+    Ventana modal;
+    modal.Lienzo.Crea(200, 100);
+    modal.AlPulsarTecla = [&](int16_t, int16_t) {
+        EXPECT_FALSE(SolaEn(vista, Rect{456, 284, 1024, 128}));  // the modal's rows
+        EXPECT_TRUE(SolaEn(vista, Rect{456, 28, 1024, 128}));
+        CierraVentana(modal);
+    };
+    NuloEncolaPulsacion(CodEsc);
+    MuestraModal(modal, 15 * 700, 15 * 300);
+    EXPECT_TRUE(SolaEn(vista, Rect{456, 284, 1024, 128}));
 }
 
 TEST_F(Ventanas, ElRatonVaALaSuperficieBajoElPuntero) {
