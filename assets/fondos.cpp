@@ -26,29 +26,16 @@ void Rellena(Superficie& s, int x0, int y0, int x1, int y1, Color c) {
 }
 
 // A sprite cell drawn the way the game draws it: MERGEPAINT of the mask, then AND of the
-// image, stretched from w x h to dw x dh by nearest neighbour. sx < 0 skips the mask.
+// image, stretched from w x h to dw x dh. mx < 0 skips the mask.
 void Pega(Superficie& d, int x, int y, int dw, int dh, const Superficie& src, int ix, int iy,
           int mx, int my, int w, int h) {
-    for (int j = 0; j < dh; j++)
-        for (int i = 0; i < dw; i++) {
-            int px = x + i, py = y + j;
-            if (px < 0 || py < 0 || px >= d.Ancho || py >= d.Alto) continue;
-            int u = i * w / dw, v = j * h / dh;
-            Color c = d.Pixel(px, py);
-            if (mx >= 0) c |= ~src.Pixel(mx + u, my + v) & 0xFFFFFFu;
-            c &= src.Pixel(ix + u, iy + v);
-            d.PonPixel(px, py, c);
-        }
+    if (mx >= 0) StretchBlt(d, x, y, dw, dh, src, mx, my, w, h, Rop::MERGEPAINT);
+    StretchBlt(d, x, y, dw, dh, src, ix, iy, w, h, Rop::SRCAND);
 }
 
 // Shadow cell: AND only.
 void Sombra(Superficie& d, int x, int y, int dw, int dh, const Superficie& src, int sx, int sy, int w, int h) {
-    for (int j = 0; j < dh; j++)
-        for (int i = 0; i < dw; i++) {
-            int px = x + i, py = y + j;
-            if (px < 0 || py < 0 || px >= d.Ancho || py >= d.Alto) continue;
-            d.PonPixel(px, py, d.Pixel(px, py) & src.Pixel(sx + i * w / dw, sy + j * h / dh));
-        }
+    StretchBlt(d, x, y, dw, dh, src, sx, sy, w, h, Rop::SRCAND);
 }
 
 void Centrado(Superficie& s, int cx, int y, const std::string& t, const TipoLetra& l, Color c) {
