@@ -31,14 +31,15 @@ constexpr int8_t TablaCanon[32][2] = {
     {-1, 32}, {-2, 22}, {-1, 11}, {1, 5},   {3, 3},   {6, 1},   {14, -1}, {23, -2},
 };
 
-int32_t Valor(Lineal l, int c) { return RedondeaPar(l.a + l.b * c / 2.0); }
+int32_t Valor(Lineal l, int c, int32_t base) { return RedondeaPar(base + l.a + l.b * c / 2.0); }
 
 }  // namespace
 
-void DesplazamientoChorro(int rumbo, int velocidad, int32_t& x, int32_t& y) {
+void DesplazamientoChorro(int rumbo, int velocidad, int32_t& x, int32_t& y, int32_t baseX,
+                          int32_t baseY) {
     const Chorro& t = TablaChorro[rumbo & 31];
-    x = Valor(t.x, velocidad);
-    y = Valor(t.y, velocidad);
+    x = Valor(t.x, velocidad, baseX);
+    y = Valor(t.y, velocidad, baseY);
 }
 
 void PuntoCanon(int rumbo, int32_t& x, int32_t& y) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-// Top-left of the 35 x 35 flame cell at heading 0..31 and speed 1..10.
-void DesplazamientoChorro(int rumbo, int velocidad, int32_t& x, int32_t& y);
+// Top-left of the 35 x 35 flame cell at heading 0..31 and speed 1..10, from the craft sprite
+// placed at (baseX, baseY). The half pixel of an odd speed is rounded together with that place.
+void DesplazamientoChorro(int rumbo, int velocidad, int32_t& x, int32_t& y, int32_t baseX = 0,
+                          int32_t baseY = 0);
 // The muzzle point at heading 0..31 (start of the laser, centre of the border spark).
 void PuntoCanon(int rumbo, int32_t& x, int32_t& y);

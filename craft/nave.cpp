@@ -5,59 +5,56 @@
 #include <string>
 
 #include "assets/formularios.h"
+#include "assets/geometria_nave.h"
 #include "craft/perdida.h"
 #include "craft/rescate.h"
 #include "game/estado.h"
 #include "game/panel.h"
-#include "game/redondeo.h"
 #include "game/rutinas.h"
 
 namespace {
 
-// One row of the flight table. Steps are multiples of the speed c; the flame offsets carry a
-// factor of c/2 (in halves of c), so odd speeds give half pixels that round to even.
+// One row of the flight table; the muzzle and the flame place come from the craft's geometry,
+// which its pictures are drawn to.
 struct TipoRumbo {
-    int8_t XA, XB, YA, YB;       // x and y step on A and B steps, times c
-    int8_t CanonX, CanonY;       // muzzle, from (NaveX, NaveY)
-    int8_t ChorroX, MedioX;      // flame x: NaveX + ChorroX + MedioX * c / 2
-    int8_t ChorroY, MedioY;      // flame y: NaveY + ChorroY + MedioY * c / 2
-    int8_t LaserX, LaserY;       // laser trace step
+    int8_t XA, XB, YA, YB;  // x and y step on A and B steps, times the speed
+    int8_t LaserX, LaserY;  // laser trace step
 };
 
 // Row = heading 0..31, clockwise from up.
 constexpr TipoRumbo TablaVuelo[32] = {
-    {0, 0, -2, -2, 33, 0, 15, 0, 51, 2, 0, -2},
-    {1, 0, -2, -2, 41, -1, 11, 0, 45, 2, 1, -4},
-    {1, 1, -2, -2, 51, -1, 12, -1, 39, 2, 1, -2},
-    {1, 2, -2, -2, 58, 2, 8, -1, 34, 2, 3, -4},
-    {2, 2, -2, -2, 60, 3, 4, -2, 25, 2, 1, -1},
-    {2, 2, -1, -2, 63, 5, -2, -2, 19, 2, 4, -3},
-    {2, 2, -1, -1, 64, 13, -9, -2, 17, 1, 2, -1},
-    {2, 2, 0, -1, 65, 23, -14, -2, 17, 1, 4, -1},
-    {2, 2, 0, 0, 64, 32, -23, -2, 14, 0, 1, 0},
-    {2, 2, 0, 1, 64, 41, -17, -2, 11, 0, 4, 1},
-    {2, 2, 1, 1, 64, 53, -10, -2, 13, -1, 2, 1},
-    {2, 2, 1, 2, 63, 59, -4, -2, 7, -1, 4, 3},
-    {2, 2, 2, 2, 61, 62, 4, -2, 5, -2, 2, 2},
-    {1, 2, 2, 2, 58, 64, 11, -2, -2, -2, 3, 4},
-    {1, 1, 2, 2, 50, 64, 12, -1, -9, -2, 1, 2},
-    {0, 1, 2, 2, 41, 66, 13, -1, -14, -2, 1, 4},
-    {0, 0, 2, 2, 31, 64, 14, 0, -22, -2, 0, 1},
-    {0, -1, 2, 2, 23, 64, 19, 0, -17, -2, -1, 4},
-    {-1, -1, 2, 2, 13, 64, 17, 1, -10, -2, -1, 2},
-    {-1, -2, 2, 2, 5, 63, 22, 1, -3, -2, -3, 4},
-    {-2, -2, 2, 2, 3, 61, 25, 2, 5, -2, -2, 2},
-    {-2, -2, 1, 2, 2, 58, 32, 2, 11, -2, -4, 3},
-    {-2, -2, 1, 1, 0, 50, 37, 2, 12, -1, -2, 1},
-    {-2, -2, 0, 1, -1, 41, 44, 2, 14, -1, -4, 1},
-    {-2, -2, 0, 0, -1, 32, 51, 2, 15, 0, -2, 0},
-    {-2, -2, 0, -1, -2, 22, 46, 2, 18, 0, -4, -1},
-    {-2, -2, -1, -1, -1, 11, 38, 2, 16, 1, -2, -1},
-    {-2, -2, -1, -2, 1, 5, 33, 2, 22, 1, -4, -3},
-    {-2, -2, -2, -2, 3, 3, 25, 2, 25, 2, -2, -2},
-    {-1, -2, -2, -2, 6, 1, 19, 2, 32, 2, -3, -4},
-    {-1, -1, -2, -2, 14, -1, 17, 1, 38, 2, -1, -2},
-    {0, -1, -2, -2, 23, -2, 16, 1, 43, 2, -1, -4},
+    {0, 0, -2, -2, 0, -2},
+    {1, 0, -2, -2, 1, -4},
+    {1, 1, -2, -2, 1, -2},
+    {1, 2, -2, -2, 3, -4},
+    {2, 2, -2, -2, 1, -1},
+    {2, 2, -1, -2, 4, -3},
+    {2, 2, -1, -1, 2, -1},
+    {2, 2, 0, -1, 4, -1},
+    {2, 2, 0, 0, 1, 0},
+    {2, 2, 0, 1, 4, 1},
+    {2, 2, 1, 1, 2, 1},
+    {2, 2, 1, 2, 4, 3},
+    {2, 2, 2, 2, 2, 2},
+    {1, 2, 2, 2, 3, 4},
+    {1, 1, 2, 2, 1, 2},
+    {0, 1, 2, 2, 1, 4},
+    {0, 0, 2, 2, 0, 1},
+    {0, -1, 2, 2, -1, 4},
+    {-1, -1, 2, 2, -1, 2},
+    {-1, -2, 2, 2, -3, 4},
+    {-2, -2, 2, 2, -2, 2},
+    {-2, -2, 1, 2, -4, 3},
+    {-2, -2, 1, 1, -2, 1},
+    {-2, -2, 0, 1, -4, 1},
+    {-2, -2, 0, 0, -2, 0},
+    {-2, -2, 0, -1, -4, -1},
+    {-2, -2, -1, -1, -2, -1},
+    {-2, -2, -1, -2, -4, -3},
+    {-2, -2, -2, -2, -2, -2},
+    {-1, -2, -2, -2, -3, -4},
+    {-1, -1, -2, -2, -1, -2},
+    {0, -1, -2, -2, -1, -4},
 };
 
 // The town picture is 6400 square in both looks; the view origin stays in 0..6400 - 1024.
@@ -75,11 +72,13 @@ void PasoVuelo() {
     const bool pasoA = Alternancia == 1;
     ScrollX += (pasoA ? t.XA : t.XB) * c;
     ScrollY += (pasoA ? t.YA : t.YB) * c;
-    CanonX = int16_t(NaveX + t.CanonX);
-    CanonY = int16_t(NaveY + t.CanonY);
-    // The half of an odd speed is rounded with the craft's place, not on its own.
-    ChorroX = int16_t(RedondeaPar(NaveX + t.ChorroX + t.MedioX * c / 2.0));
-    ChorroY = int16_t(RedondeaPar(NaveY + t.ChorroY + t.MedioY * c / 2.0));
+    int32_t x, y;
+    PuntoCanon(RumboNave & 31, x, y);
+    CanonX = int16_t(NaveX + x);
+    CanonY = int16_t(NaveY + y);
+    DesplazamientoChorro(RumboNave & 31, c, x, y, NaveX, NaveY);
+    ChorroX = int16_t(x);
+    ChorroY = int16_t(y);
     PasoLaserX = t.LaserX;
     PasoLaserY = t.LaserY;
 }
