@@ -25,6 +25,7 @@ struct Arista {
 // A figure made ready for one placement: its box in cell coordinates and its own constants.
 struct Preparada {
     const Figura* f;
+    int16_t indice;         // its place in the drawing
     float x1, y1, x2, y2;   // box in the cell
     float cg, sg;           // ellipse axes turn
     float mx1, my1, mx2, my2;  // box in master coordinates
@@ -279,8 +280,9 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
     float a = c.grados * Pi / 180, cr = std::cos(a), sr = std::sin(a);
     std::vector<Preparada> prep;
     prep.reserve(d.figuras.size());
-    for (const Figura& f : d.figuras) {
-        Preparada p{&f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, {}};
+    for (size_t i = 0; i < d.figuras.size(); i++) {
+        const Figura& f = d.figuras[i];
+        Preparada p{&f, int16_t(i), 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, {}};
         float x1, y1, x2, y2;
         CajaMaestra(f, x1, y1, x2, y2);
         p.mx1 = x1; p.my1 = y1; p.mx2 = x2; p.my2 = y2;
@@ -337,7 +339,7 @@ Muestreo Muestrea(const Dibujo& d, int ancho, int alto, const Colocacion& c) {
                     Normal sup;
                     if (Prueba(prep[*it], p, cr, sr, c.escalaX, c.escalaY, sup)) {
                         if (prep[*it].f->borra) break;
-                        m.figura[k] = int16_t(prep[*it].f - d.figuras.data());
+                        m.figura[k] = prep[*it].indice;
                         m.normal[k] = sup;
                         break;
                     }

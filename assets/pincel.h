@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -65,8 +66,9 @@ struct Figura {
 
 // Figures in master coordinates, painted in order (later over earlier). The master's origin
 // lands on the placement's centre; y grows downwards and heading 0 points up (-y).
+// A deque, so that the figure a call returns stays where it is while more are added.
 struct Dibujo {
-    std::vector<Figura> figuras;
+    std::deque<Figura> figuras;
 
     Figura& Poligono(std::vector<Punto> p, Color c);
     // A polygon symmetric about x = 0 from its right half, listed from top to bottom.

@@ -68,6 +68,26 @@ TEST(Pincel, BordeDuroAMitadDeCoberturaYHuecos) {
     EXPECT_FALSE(cob.Dentro(5, 3));
 }
 
+TEST(Pincel, UnaFiguraSigueValiendoMientrasSeAnadenOtras) {
+    // Painters keep the figure a call returns and set it up after drawing more.
+    Dibujo d;
+    Figura& primera = d.Circulo({2, 2}, 1.5f, Negro);
+    Figura& trazo = d.Trazo({0, 0}, {7, 7}, 0.5f, Negro);
+    for (int i = 0; i < 100; i++) d.Caja(0, 0, 1, 1, Negro);
+    Dibujo otro;
+    otro.Caja(6, 0, 8, 2, Negro);
+    d.Anade(otro, 0, 0);
+    primera.color = RGB(9, 8, 7);
+    trazo.ranura = 2;
+    EXPECT_EQ(d.figuras[0].color, RGB(9, 8, 7));
+    EXPECT_EQ(d.figuras[1].ranura, 2);
+    // The sampling still names each figure by its place in the drawing.
+    Colocacion c;
+    c.centro = {0, 0};
+    Muestreo m = Muestrea(d, 8, 8, c);
+    EXPECT_EQ(m.figura[(size_t(1) * 8 + 7) * 16 + 5], int16_t(d.figuras.size() - 1));
+}
+
 TEST(Pincel, RejillaPoneLineasTrasCadaCelda) {
     Superficie s(130, 65);
     Rejilla(s, 65, 65);
