@@ -10,6 +10,7 @@ Superficie PicScroll;
 Superficie PicMapitaBuf;
 Superficie PicMapita;
 void (*TrazaLlamada)(const char* nombre) = nullptr;
+int16_t (*TiradaFija)(int16_t Minimo, int16_t Maximo) = nullptr;
 
 uint8_t TeclaArriba, TeclaAbajo, TeclaIzquierda, TeclaDerecha, TeclaEspacio, TeclaControl;
 int16_t TeclaPulsada;

@@ -24,6 +24,9 @@ extern Superficie PicMapita;    // (28, 652) 400 x 400, hidden clean mini-map
 // Test hook: when set, told the name of every actor the frame loop and the set-up call, in
 // order ("MueveVehiculos", "IniciaOvnis"...). Null in play; ReiniciaEstado leaves it alone.
 extern void (*TrazaLlamada)(const char* nombre);
+// Test hook: when set, Aleatorio returns what it gives for the range instead of drawing, so a
+// test can script the rolls. Null in play; ReiniciaEstado leaves it alone.
+extern int16_t (*TiradaFija)(int16_t Minimo, int16_t Maximo);
 // Calls an actor, telling the hook its name first.
 inline void Llama(const char* nombre, void (*actor)()) {
     if (TrazaLlamada) TrazaLlamada(nombre);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "game/estado.h"
 #include "game/redondeo.h"
@@ -43,6 +44,7 @@ float Sorteo() {
 void SiembraAleatorio() { Resiembra(Reloj()); }
 
 int16_t Aleatorio(int16_t Minimo, int16_t Maximo) {
+    if (TiradaFija) return TiradaFija(Minimo, Maximo);
     int16_t n = int16_t(Maximo - Minimo + 1);  // 16 bits, as the callers' ranges are
     // The product of a 24-bit fraction and a 16-bit count is exact in double, so the result
     // never reaches Maximo + 1.
@@ -100,4 +102,30 @@ int16_t DesplazaVista(int16_t DestinoX, int16_t DestinoY, uint8_t Avance) {
     Paso(ScrollY, DestinoY);
     BombeaMensajes();
     return 0;
+}
+
+void MuevePorLetra(int16_t& X, int16_t& Y, char16_t& Letra, int16_t Paso, const TipoBordesCurso& b) {
+    int16_t* eje;
+    int16_t paso;
+    int k;
+    switch (Letra) {
+    case u'N': eje = &Y; paso = int16_t(-Paso); k = 0; break;
+    case u'S': eje = &Y; paso = Paso; k = 1; break;
+    case u'E': eje = &X; paso = Paso; k = 2; break;
+    case u'O': eje = &X; paso = int16_t(-Paso); k = 3; break;
+    default: return;
+    }
+    *eje = int16_t(*eje + paso);
+    const bool bajo = k == 0 || k == 3;
+    if (bajo ? *eje < b.Minimo : *eje > b.Maximo) {
+        *eje = (bajo != b.Envuelve) ? b.Minimo : b.Maximo;
+        Letra = LetraAleatoria(b.Nuevas[k]);
+    }
+}
+
+void OrdenSonidoArchivo(std::string_view Orden, std::string_view Archivo) {
+    std::string orden;
+    orden.reserve(Orden.size() + Archivo.size() + 64);
+    orden.append(Orden).append(" ").append(CarpetaPrograma()).append("\\Sonidos\\").append(Archivo);
+    OrdenSonido(orden);
 }
