@@ -33,7 +33,7 @@ void DestruyeNave() {
     Liberadas += bajadas;
     Muertas += NumPasajeros - bajadas;
     Salvadas = 0;
-    PintaContadores();
+    Llama("PintaContadores", PintaContadores);
     for (int i = 1; i <= NumPasajeros; i++) {
         if (Pasajeros[i] != 0) {
             TipoPersona& p = Gente[Pasajeros[i]];
@@ -70,9 +70,9 @@ void VuelveAngar() {
     Escudo = 100;
     Energia = 100;
     RumboNave = 0;
-    DespegaNave();
-    PintaContadores();
-    PintaEnemigos();
-    PintaEscudoEnergia();
-    PintaBarraPersonas();
+    Llama("DespegaNave", DespegaNave);
+    Llama("PintaContadores", PintaContadores);
+    Llama("PintaEnemigos", PintaEnemigos);
+    Llama("PintaEscudoEnergia", PintaEscudoEnergia);
+    Llama("PintaBarraPersonas", PintaBarraPersonas);
 }

@@ -16,6 +16,7 @@
 #include "game/principal.h"
 #include "platform/nulo.h"
 #include "tests/traza.h"
+#include "tests/vuelo_comun.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,36 @@ struct EnCarpeta {
     explicit EnCarpeta(const fs::path& p) { fs::current_path(p); }
     ~EnCarpeta() { fs::current_path(antes); }
 };
+
+// A pattern that tells every window pixel's place apart.
+Color FondoEn(int x, int y) { return RGB(x * 7 + 1, y * 13 + 2, (x + y) | 1); }
+void PintaFondo(int x0, int y0, int ancho, int alto) {
+    for (int y = y0; y < y0 + alto; y++)
+        for (int x = x0; x < x0 + ancho; x++) FormPrincipal.Lienzo.PonPixel(x, y, FondoEn(x, y));
+}
+
+// An icon drawn at (x, y) over the pattern from a mask cell (black on white) and an image cell
+// of the same sheet: where the mask is black the window shows the image, elsewhere the pattern.
+::testing::AssertionResult EsIcono(int x, int y, const Superficie& hoja, int mx, int my, int ix, int iy) {
+    int negros = 0;
+    for (int j = 0; j < 64; j++)
+        for (int i = 0; i < 64; i++) {
+            const bool negro = hoja.Pixel(mx + i, my + j) == RGB(0, 0, 0);
+            negros += negro;
+            const Color esperado = negro ? hoja.Pixel(ix + i, iy + j) : FondoEn(x + i, y + j);
+            if (FormPrincipal.Lienzo.Pixel(x + i, y + j) != esperado)
+                return ::testing::AssertionFailure() << "pixel (" << i << ", " << j << ") of the icon at ("
+                                                     << x << ", " << y << ")";
+        }
+    if (negros < 64) return ::testing::AssertionFailure() << "the mask cell is almost empty";
+    return ::testing::AssertionSuccess();
+}
+
+// The four lives icons: the craft of each colour pointing up, from its own row of the sheet.
+void CompruebaVidas() {
+    const Superficie& nave = FormNave().TiraNave;
+    for (int i = 0; i <= 3; i++) EXPECT_TRUE(EsIcono(1614 + 64 * i, 25, nave, 0, 260, 0, 65 * i)) << "craft " << i;
+}
 
 class Arranque : public ::testing::Test {
 protected:
@@ -115,15 +146,65 @@ TEST_F(Arranque, PrimeraNodrizaEnJuegoAntesDeLasBarcas) {
 }
 
 // The panel's backgrounds are saved before any number is painted: the painters, which run
-// after the set-up, find the window as the set-up left it.
+// after the set-up, find the window as the set-up left it. Each background is the whole block of
+// the window at its place.
 TEST_F(Arranque, FondosDelPanelGuardadosDeLaVentana) {
-    FormPrincipal.Lienzo.PonPixel(272 + 5, 226 + 7, RGB(10, 20, 30));
-    FormPrincipal.Lienzo.PonPixel(1790 + 99, 150 + 319, RGB(40, 50, 60));
-    FormPrincipal.Lienzo.PonPixel(94, 472, RGB(70, 80, 90));
+    PintaFondo(0, 0, 1920, 1080);
     IniciaEnCarpeta();
-    EXPECT_EQ(FormSprites().FondoNumeros.Pixel(5, 7), FormPrincipal.Lienzo.Pixel(277, 233));
-    EXPECT_EQ(FormSprites().FondoNumerosMoviles.Pixel(99, 319), RGB(40, 50, 60));
-    EXPECT_EQ(FormSprites().FondoPorcentaje.Pixel(0, 0), FormPrincipal.Lienzo.Pixel(94, 472));
+    struct Bloque {
+        const char* nombre;
+        const Superficie& fondo;
+        int x, y, ancho, alto;
+    };
+    const TipoFormSprites& s = FormSprites();
+    const Bloque bloques[] = {{"numbers", s.FondoNumeros, 272, 226, 130, 450},
+                              {"moving numbers", s.FondoNumerosMoviles, 1790, 150, 100, 320},
+                              {"percentage", s.FondoPorcentaje, 94, 472, 50, 43}};
+    for (const Bloque& b : bloques) {
+        SCOPED_TRACE(b.nombre);
+        ASSERT_EQ(b.fondo.Ancho, b.ancho);
+        ASSERT_EQ(b.fondo.Alto, b.alto);
+        int distintos = 0;
+        for (int y = 0; y < b.alto; y++)
+            for (int x = 0; x < b.ancho; x++) distintos += b.fondo.Pixel(x, y) != FondoEn(b.x + x, b.y + y);
+        EXPECT_EQ(distintos, 0);
+    }
+}
+
+// The icons the set-up paints beside the panel: the lives, a UFO and a drone, each from its own
+// mask and image cells.
+TEST_F(Arranque, IconosDelPanel) {
+    PintaFondo(1500, 0, 420, 600);
+    IniciaEnCarpeta();
+    CompruebaVidas();
+    EXPECT_TRUE(EsIcono(1680, 160, FormOvnis().TiraOvni, 195, 0, 0, 0)) << "UFO";
+    EXPECT_TRUE(EsIcono(1680, 260, FormSprites().DronInicio, 65, 0, 0, 0)) << "drone";
+}
+
+// The mothership's icon, shrunk to 192 x 192 from its image and mask cells.
+TEST_F(Arranque, IconoDeLaNodriza) {
+    // The ship's cells all share one outline, so a test sheet tells its mask cell from the others.
+    Superficie& nodriza = FormNodrizaV().Nave;
+    HojaDePrueba hoja(nodriza);
+    hoja.Celda(0, 0, 400, 400, RGB(40, 160, 90));
+    hoja.Celda(0, 401, 400, 400, Blanco);
+    hoja.Celda(100, 501, 200, 150, Negro);
+    hoja.Celda(401, 401, 400, 400, Negro);
+    PintaFondo(1500, 0, 420, 600);
+    IniciaEnCarpeta();
+    Superficie esperado(192, 192);
+    for (int y = 0; y < 192; y++)
+        for (int x = 0; x < 192; x++) esperado.PonPixel(x, y, FondoEn(1590 + x, 360 + y));
+    StretchBlt(esperado, 0, 0, 192, 192, nodriza, 0, 401, 400, 400, Rop::MERGEPAINT);
+    StretchBlt(esperado, 0, 0, 192, 192, nodriza, 0, 0, 400, 400, Rop::SRCAND);
+    int distintos = 0, cambiados = 0;
+    for (int y = 0; y < 192; y++)
+        for (int x = 0; x < 192; x++) {
+            distintos += FormPrincipal.Lienzo.Pixel(1590 + x, 360 + y) != esperado.Pixel(x, y);
+            cambiados += esperado.Pixel(x, y) != FondoEn(1590 + x, 360 + y);
+        }
+    EXPECT_EQ(distintos, 0) << "mothership";
+    EXPECT_GT(cambiados, 192 * 192 / 20);
 }
 
 struct Nivel {
@@ -141,8 +222,14 @@ TEST_F(Arranque, TablaDeNiveles) {
         Traza t;
         Muertas = 7;
         Liberadas = 3;
+        Energia = 3;
+        Escudo = -2;
+        PintaFondo(1614, 25, 256, 64);  // lost crafts' icons come back
         AvanzaFase();
         SCOPED_TRACE(n.fase);
+        EXPECT_EQ(Energia, 100);
+        EXPECT_EQ(Escudo, 100);
+        CompruebaVidas();
         EXPECT_EQ(Fase, n.fase);
         EXPECT_EQ(NumOvnis, n.ovnis);
         EXPECT_EQ(OvnisRestantes, n.ovnis);
@@ -364,6 +451,33 @@ TEST_F(Arranque, CerrarLaVentanaTermina) {
     EnCarpeta en(CarpetaConArchivos());
     EXPECT_THROW(ArrancaJuego(), FinPrograma);
     EXPECT_EQ(Jugando, 0);
+}
+
+// Before the show the view stands at the town's top-left corner, the first mothership waits off
+// the map for its glide in, and no craft is in play yet.
+TEST_F(Arranque, FormLoadPreparaElEspectaculo) {
+    Traza t;
+    int32_t sx = 1, sy = 1;
+    int16_t nx = 0, ny = 0, actual = 0;
+    t.AlLlamar = [&](const std::string& n) {
+        if (n != "AnimaIntro") return;
+        sx = ScrollX;
+        sy = ScrollY;
+        nx = Nodrizas[1].X;
+        ny = Nodrizas[1].Y;
+        actual = NaveActual;
+        NuloEncolaTecla(CodEsc);  // skips the show, if it is still running
+        NuloEncolaTecla(CodEsc);  // ends the game
+    };
+    NuloEncolaTecla(CodEspacio);
+    EnCarpeta en(CarpetaConArchivos());
+    EXPECT_THROW(ArrancaJuego(), FinPrograma);
+    EXPECT_EQ(t.Cuenta("AnimaIntro"), 1);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 0);
+    EXPECT_EQ(nx, -400);
+    EXPECT_EQ(ny, -400);
+    EXPECT_EQ(actual, -1);
 }
 
 }  // namespace

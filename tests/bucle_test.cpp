@@ -124,10 +124,8 @@ TEST_F(Bucle, SinNaveSoloVuelveAlAngar) {
 // count; the release runs right after the flip, seeing the new phase, before any actor moves.
 TEST_F(Bucle, PrimerCambioDeSemaforoTrasSetentaFotogramas) {
     Traza t;
-    int fotogramas = 0;
     for (int i = 0; i < 69; i++) {
         JuegaFotograma();
-        fotogramas++;
         Pausa = 1;
         JuegaFotograma();
         Pausa = 0;
@@ -137,13 +135,14 @@ TEST_F(Bucle, PrimerCambioDeSemaforoTrasSetentaFotogramas) {
     }
     EXPECT_EQ(FaseSemaforo, 1);
     EXPECT_EQ(t.Cuenta("CambiaSemaforos"), 0);
+    // Only the 69 frames with a craft in play counted; paused and craft-down frames did not.
+    EXPECT_EQ(ContadorSemaforo, 69);
     uint8_t faseVista = 9;
     t.Llamadas.clear();
     t.AlLlamar = [&](const std::string& n) {
         if (n == "CambiaSemaforos") faseVista = FaseSemaforo;
     };
     JuegaFotograma();
-    EXPECT_EQ(fotogramas + 1, 70);
     EXPECT_EQ(FaseSemaforo, 0);
     EXPECT_EQ(faseVista, 0);
     EXPECT_EQ(ContadorSemaforo, 0);

@@ -148,4 +148,25 @@ TEST_F(Despegue, CierreYDescenso) {
     EXPECT_EQ(CajaDeColor(PicVisible, Amarillo).ancho, 170);  // unmagnified
 }
 
+// In the retro look the launch still shows the normal town and the normal craft, from the first
+// close-up to the last descent step.
+TEST_F(Despegue, EnElAspectoRetroUsaLosDibujosNormales) {
+    Superficie& retro = FormSpritesSpectrum().PicMapa;
+    if (retro.Ancho == 0) retro.Crea(6400, 6400);
+    const Color rojo = RGB(230, 10, 10);
+    HojaDePrueba mapaRetro(retro, 1650, 2892, 1024, 1024);
+    mapaRetro.Celda(1650, 2892, 1024, 1024, rojo);
+    ModoSpectrum = 1;
+    bool vistoRetro = false;
+    NuloAlBombear([&](uint64_t n) {
+        if (n % 5000 == 1) vistoRetro |= CajaDeColor(PicVisible, rojo, {0, 0, 1024, 8}).ancho > 0;
+    });
+    DespegaNave();
+    NuloAlBombear(nullptr);
+    EXPECT_FALSE(vistoRetro);
+    EXPECT_EQ(PicVisible.Pixel(5, 5), Blanco);
+    EXPECT_EQ(CajaDeColor(PicVisible, Amarillo).ancho, 64);
+    EXPECT_EQ(ModoSpectrum, 1);
+}
+
 }  // namespace

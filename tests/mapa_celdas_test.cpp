@@ -358,7 +358,7 @@ TEST_F(MapaCeldas_, MutacionesDelMapaReal) {
         {"un cruce sin esquinas", Con([](Bytes& b) { Pon(b, 7, 7, 0); }), true, 40, 198},
         {"las aceras hechas esquinas",
          Con([](Bytes& b) { for (size_t i = 4; i < b.size(); i++) if (b[i] == 8 || b[i] == 10) b[i] = 7; }),
-         false, 40, 0},
+         false, 40, 4320},  // far more than the table holds: counted, refused, never stored
         {"una celda de menos", Con([](Bytes& b) { b.pop_back(); }), false, 0, 0},
         {"alto negativo", Con([](Bytes& b) { b[3] = 0xFF; }), false, 0, 0},
         {"un byte", {0x9F}, false, 0, 0},
@@ -367,12 +367,9 @@ TEST_F(MapaCeldas_, MutacionesDelMapaReal) {
         ReiniciaEstado();
         std::string error;
         EXPECT_EQ(Analiza(c.bytes, error), c.vale) << c.que << ": " << error;
-        if (c.entradas) {
-            EXPECT_EQ(NumEntradas, c.entradas) << c.que;
-        }
-        if (c.coordenadas) {
-            EXPECT_EQ(NumCoordCruces, c.coordenadas) << c.que;
-        }
+        // A file refused before its analysis leaves nothing behind: 0 is checked like any count.
+        EXPECT_EQ(NumEntradas, c.entradas) << c.que;
+        EXPECT_EQ(NumCoordCruces, c.coordenadas) << c.que;
         if (!c.vale) {
             EXPECT_FALSE(error.empty()) << c.que;
         }

@@ -274,10 +274,21 @@ TEST_F(Nave, DestelloDeCadaBorde) {
     EXPECT_GT(destellos, 0);
 }
 
-// Into the top-left corner: two contacts in one call, each a full one.
+// Into the top-left corner: two contacts in one call, each a full one, and both sparks on the
+// muzzle of this call's heading: the push-back moves the view, not the muzzle.
 TEST_F(Nave, EsquinaDosContactos) {
+    const Color violeta = RGB(90, 40, 220);
+    HojaDePrueba chispa(FormNave().Chispazo);
+    chispa.Celda(0, 0, 140, 140, violeta);
+    chispa.Celda(0, 141, 140, 140, Negro);
+    Caja(PicScroll, 0, 0, 1023, 1023, RGB(10, 120, 10));
     ScrollX = ScrollY = 1;
     Vuela(28, 1);
+    const Recuadro chispas = CajaDeColor(PicScroll, violeta);
+    EXPECT_EQ(chispas.x, CanonX - 70);
+    EXPECT_EQ(chispas.y, CanonY - 70);
+    EXPECT_EQ(chispas.ancho, 140);
+    EXPECT_EQ(chispas.alto, 140);
     EXPECT_EQ(ScrollX, 25);
     EXPECT_EQ(ScrollY, 25);
     EXPECT_EQ(Escudo, 98);

@@ -186,8 +186,12 @@ TEST_F(Panel, VictoriaEnCualquierOrden) {
         Reinicia();
         PonNivel(5);
         PintaPanel();
-        if (ovniUltimo) NodrizasDestruidas = 4;
-        else OvnisRestantes = 0;
+        if (ovniUltimo) {
+            NodrizasDestruidas = 4;
+        } else {
+            OvnisRestantes = 0;
+            NodrizasDestruidas = 3;
+        }
         PintaEnemigos();  // one still to go: nothing happens
         EXPECT_EQ(NuloBombeos(), 0u);
         EXPECT_EQ(Jugando, 0);

@@ -122,25 +122,40 @@ TEST_F(Pantallas, CerrarElGameOverTerminaElJuego) {
     EXPECT_EQ(PasosHechos(), 1u);
 }
 
-// The screen stands over the last frame; once it closes, the part it covered shows that frame
-// again, not whatever the view held.
+// The screen stands over the last frame: the level screen and the congratulations alike. Once
+// the level screen closes, the part it covered shows that frame again, not whatever the view held.
 TEST_F(Pantallas, VistaCongelada) {
-    PonNivel(1);
-    PintaPanel();
-    for (int y = 0; y < 1024; y++)
-        for (int x = 0; x < 1024; x++) {
-            PicScroll.PonPixel(x, y, RGB(x, y, 77));
-            PicVisible.PonPixel(x, y, RGB(0, 0, 200));
+    for (bool victoria : {false, true}) {
+        SCOPED_TRACE(victoria ? "congratulations" : "level screen");
+        Reinicia();
+        PonNivel(victoria ? 5 : 1);
+        PintaPanel();
+        for (int y = 0; y < 1024; y++)
+            for (int x = 0; x < 1024; x++) {
+                PicScroll.PonPixel(x, y, RGB(x, y, 77));
+                PicVisible.PonPixel(x, y, RGB(0, 0, 200));
+            }
+        OvnisRestantes = 0;
+        NodrizasDestruidas = victoria ? 4 : 0;
+        Color bajoLaPantalla = 0;
+        Guion({[&] {
+                   ASSERT_TRUE(PicVisible.Retenida);
+                   bajoLaPantalla = PicVisible.Retenida->Pixel(300, 400);
+                   NuloEncolaPulsacion(CodEspacio);
+               },
+               [] { TerminaPrograma(); }});  // quits in whatever follows a won game
+        if (victoria) {
+            EXPECT_THROW(PintaEnemigos(), FinPrograma);
+            EXPECT_EQ(bajoLaPantalla, RGB(300, 400, 77));
+            continue;
         }
-    OvnisRestantes = 0;
-    Guion({[] { NuloEncolaPulsacion(CodEspacio); }});
-    PintaEnemigos();
-
-    ASSERT_TRUE(PicVisible.Retenida);
-    EXPECT_EQ(PicVisible.Retenida->Pixel(300, 400), RGB(300, 400, 77));
-    Superficie pantalla = NuloPantalla();
-    for (auto [x, y] : {std::pair{XPantalla, YPantalla}, std::pair{1000, 500}, std::pair{1466, 881}})
-        EXPECT_EQ(pantalla.Pixel(x, y), RGB(x - 456, y - 28, 77)) << x << "," << y;
+        PintaEnemigos();
+        EXPECT_EQ(bajoLaPantalla, RGB(300, 400, 77));
+        ASSERT_TRUE(PicVisible.Retenida);
+        Superficie pantalla = NuloPantalla();
+        for (auto [x, y] : {std::pair{XPantalla, YPantalla}, std::pair{1000, 500}, std::pair{1466, 881}})
+            EXPECT_EQ(pantalla.Pixel(x, y), RGB(x - 456, y - 28, 77)) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "assets/formularios.h"
 #include "craft/perdida.h"
+#include "tests/traza.h"
 #include "tests/vuelo_comun.h"
 
 namespace {
@@ -21,10 +22,14 @@ int Cuenta(const std::string& orden) {
     return n;
 }
 
+// Nobody aboard changes no counter, but the panel is still repainted: the loss may follow a
+// frame whose numbers were never shown.
 TEST_F(Perdida, SinNadieABordo) {
+    Traza t;
     Muertas = 4;
     Libres = 96;
     DestruyeNave();
+    EXPECT_EQ(t.Llamadas, std::vector<std::string>{"PintaContadores"});
     EXPECT_EQ(Muertas, 4);
     EXPECT_EQ(Salvadas, 0);
     EXPECT_EQ(NaveCaida, -1);
@@ -154,7 +159,11 @@ protected:
 
 // Already at the hangar: the first pass takes the next craft and launches it.
 TEST_F(Vuelta, YaEnElAngarDespegaEnSeguida) {
+    Traza t;
     VuelveAngar();
+    // The panel shows the fresh shield and hull once the craft is out, not during the launch.
+    EXPECT_EQ(t.Llamadas, (std::vector<std::string>{"DespegaNave", "PintaContadores", "PintaEnemigos",
+                                                    "PintaEscudoEnergia", "PintaBarraPersonas"}));
     EXPECT_EQ(NaveActual, 2);
     EXPECT_EQ(NaveCaida, 0);
     EXPECT_EQ(Escudo, 100);
