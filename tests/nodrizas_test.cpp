@@ -352,7 +352,8 @@ TEST_F(Nodrizas_, Dano) {
         {0, 100, 0, 95, -1, 1, false, {E, E, C}},
         {10, 100, 0, 95, -1, 1, false, {E, E, C}},
         {20, 100, 0, 95, -1, 2, false, {E, C, E, E, C}},
-        {0, 5, 0, -5, -1, 2, true, {E, E, C, E, E, C}},
+        // the loss repaints the counters itself, between the gauges' two repaints
+        {0, 5, 0, -5, -1, 2, true, {E, C, E, C, E, E, C}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::to_string(k.escudo) + "/" + std::to_string(k.energia));
