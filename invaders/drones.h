@@ -1,4 +1,4 @@
-// Drones.
+// Drones over the town: set-up for a level and the step of one frame (normal look only).
 #pragma once
 
 #include <cstdint>
