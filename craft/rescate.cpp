@@ -4,7 +4,6 @@
 #include "craft/rescate.h"
 
 #include <cassert>
-#include <string>
 
 #include "game/estado.h"
 #include "game/panel.h"
@@ -17,10 +16,6 @@ constexpr uint8_t FinDescarga = 50;  // calls standing on the platform after the
 
 // The platform's middle: the side of it the craft stands on decides where its people step off.
 constexpr int32_t MedioX = 3008, MedioY = 2088;
-
-void Suena(const char* orden, const char* archivo) {
-    OrdenSonido(std::string(orden) + " " + CarpetaPrograma() + "\\Sonidos\\" + archivo);
-}
 
 bool EnPlataforma(int32_t x, int32_t y) {
     return 2926 < x && x < 3090 && 2006 < y && y < 2170;
@@ -94,7 +89,7 @@ void CapturaDrones() {
         if (!(x < cx && cx < x + 64 && y < cy && cy < y + 64)) continue;
         Escudo = 100;
         d.Capturado = 4;
-        Suena("Play", "cojeescudo.mp3");
+        OrdenSonidoArchivo("Play", "cojeescudo.mp3");
         Llama("PintaContadores", PintaContadores);
         DronesRestantes = uint8_t(DronesRestantes - 1);
         Llama("PintaEnemigos", PintaEnemigos);
@@ -112,9 +107,9 @@ void RecogeCaidos() {
         if (p.Cayendo != -1) continue;
         if (!(x < cx && cx < x + 64 && y < cy && cy < y + 64)) continue;
         // The scream that started with the fall, whichever it was.
-        Suena("Stop", "gritotio.mp3");
-        Suena("Stop", "gritotia.mp3");
-        Suena("Play", p.Figura < 3 ? "Yea_Tio.mp3" : "Yea_Tia.mp3");
+        OrdenSonidoArchivo("Stop", "gritotio.mp3");
+        OrdenSonidoArchivo("Stop", "gritotia.mp3");
+        OrdenSonidoArchivo("Play", p.Figura < 3 ? "Yea_Tio.mp3" : "Yea_Tia.mp3");
         p.Cayendo = 0;
         p.X = -64;
         p.Y = -64;

@@ -8,13 +8,12 @@
 #include "game/estado.h"
 #include "game/redondeo.h"
 #include "game/rutinas.h"
-#include "invaders/trayecto.h"
 
 namespace {
 
 // A drone never keeps the letter that took it off the map: back in at the other edge, it turns
 // along that edge or heads straight out again.
-constexpr TipoBanda BandaDron = {-64, 6400, true, "SEO", "NEO", "NSO", "NSE"};
+constexpr TipoBordesCurso BordesDron = {-64, 6400, true, {"SEO", "NEO", "NSO", "NSE"}};
 
 constexpr uint8_t Lleno = 64;  // full size, the only one that can be caught
 
@@ -84,8 +83,8 @@ void MueveDrones() {
     for (int i = 1; i <= NumDrones; i++) {
         TipoDron& d = Drones[i];
         PintaDron(d, fs);
-        MuevePorLetra(d.Direccion1, d.X, d.Y, d.Velocidad, BandaDron);
-        MuevePorLetra(d.Direccion2, d.X, d.Y, d.Velocidad, BandaDron);
+        MuevePorLetra(d.X, d.Y, d.Direccion1, d.Velocidad, BordesDron);
+        MuevePorLetra(d.X, d.Y, d.Direccion2, d.Velocidad, BordesDron);
         d.Cuadro = d.Cuadro >= 3 ? 0 : uint8_t(d.Cuadro + 1);
         if (d.Capturado == 4) {
             d.Contador = uint8_t(d.Contador - 1);

@@ -1,5 +1,5 @@
 // Drones: the size cycle, the courses with their wraps, what is drawn where, the caught drone.
-// Also the one-letter move that UFOs, drones and motherships share.
+// Also the one-letter move that the courses of drones and motherships share.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +7,7 @@
 
 #include "assets/formularios.h"
 #include "invaders/drones.h"
-#include "invaders/trayecto.h"
+#include "game/rutinas.h"
 #include "tests/vuelo_comun.h"
 
 namespace {
@@ -98,11 +98,11 @@ TEST_F(Drones_, CicloLibreDe177Pasos) {
 // Each letter's own wrap (drones) or stop (the motherships' band) with the letter redrawn from
 // its set; the ends themselves do not count as out.
 TEST(Trayecto, CadaLetraConSuBanda) {
-    const TipoBanda dron = {-64, 6400, true, "SEO", "NEO", "NSO", "NSE"};
-    const TipoBanda nodriza = {-100, 5800, false, "NEO", "SEO", "NSE", "NSO"};
+    const TipoBordesCurso dron = {-64, 6400, true, {"SEO", "NEO", "NSO", "NSE"}};
+    const TipoBordesCurso nodriza = {-100, 5800, false, {"NEO", "SEO", "NSE", "NSO"}};
     struct Caso {
         const char* nombre;
-        const TipoBanda& banda;
+        const TipoBordesCurso& bordes;
         char16_t letra;
         int16_t x, y, paso;
         int16_t xFinal, yFinal;
@@ -130,7 +130,7 @@ TEST(Trayecto, CadaLetraConSuBanda) {
             NuloFijaReloj(100.0f + 0.37f * float(n));
             char16_t letra = k.letra;
             int16_t x = k.x, y = k.y;
-            MuevePorLetra(letra, x, y, k.paso, k.banda);
+            MuevePorLetra(x, y, letra, k.paso, k.bordes);
             ASSERT_EQ(x, k.xFinal);
             ASSERT_EQ(y, k.yFinal);
             vistas.insert(letra);
