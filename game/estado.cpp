@@ -11,6 +11,7 @@ Superficie PicMapitaBuf;
 Superficie PicMapita;
 void (*TrazaLlamada)(const char* nombre) = nullptr;
 int16_t (*TiradaFija)(int16_t Minimo, int16_t Maximo) = nullptr;
+char16_t (*LetraFija)(std::string_view Cadena) = nullptr;
 
 uint8_t TeclaArriba, TeclaAbajo, TeclaIzquierda, TeclaDerecha, TeclaEspacio, TeclaControl;
 int16_t TeclaPulsada;

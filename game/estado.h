@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/tipos.h"
 #include "platform/plataforma.h"
@@ -27,6 +28,8 @@ extern void (*TrazaLlamada)(const char* nombre);
 // Test hook: when set, Aleatorio returns what it gives for the range instead of drawing, so a
 // test can script the rolls. Null in play; ReiniciaEstado leaves it alone.
 extern int16_t (*TiradaFija)(int16_t Minimo, int16_t Maximo);
+// The same for LetraAleatoria, handed the candidates.
+extern char16_t (*LetraFija)(std::string_view Cadena);
 // Calls an actor, telling the hook its name first.
 inline void Llama(const char* nombre, void (*actor)()) {
     if (TrazaLlamada) TrazaLlamada(nombre);

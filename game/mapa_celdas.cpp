@@ -118,6 +118,11 @@ void BuscaCruces() {
             }
 }
 
+uint8_t ClaseCelda(int32_t columna, int32_t fila) {
+    if (columna < 0 || fila < 0 || columna >= Lado || fila >= Lado) return ClaseVacia;
+    return MapaCeldas[columna][fila];
+}
+
 bool CompruebaMapa(std::string& error) {
     if (NumEntradas != 40) {
         error = "MapaDim.map: " + std::to_string(NumEntradas) +

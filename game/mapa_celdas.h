@@ -2,6 +2,7 @@
 // classes, crossings) and the cell grid view that draws it; the Spectrum town picture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/plataforma.h"
@@ -13,6 +14,9 @@ bool LeeMapaCeldas(const std::string& ruta, std::string& error);
 void BuscaEntradas();
 void ClasificaMapa();
 void BuscaCruces();
+// The class of a classified town cell; 0 (not walkable) outside columns and rows 0..159, so
+// no neighbour read leaves the map.
+uint8_t ClaseCelda(int32_t columna, int32_t fila);
 // False, with one line in `error`, when the analysed map cannot be played (lane entries or
 // crossings missing or too many).
 bool CompruebaMapa(std::string& error);

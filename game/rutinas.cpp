@@ -52,6 +52,7 @@ int16_t Aleatorio(int16_t Minimo, int16_t Maximo) {
 }
 
 char16_t LetraAleatoria(std::string_view Cadena) {
+    if (LetraFija) return LetraFija(Cadena);
     if (Cadena.empty()) return u' ';
     int32_t p = Suelo(double(Sorteo()) * double(Cadena.size()) + 1);
     return char16_t(Cadena[size_t(p - 1)]);

@@ -2,8 +2,13 @@
 // skipped: shared by the frame-loop tests and the frame benchmark.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "assets/formularios.h"
+#include "assets/trazado.h"
 #include "game/estado.h"
+#include "game/mapa_celdas.h"
 #include "platform/nulo.h"
 
 inline void PreparaJuegoEnMarcha() {
@@ -19,4 +24,16 @@ inline void PreparaJuegoEnMarcha() {
     Retardo = 0;
     // The Spectrum town, as start-up loads it (white stands in for it here).
     if (FormSpritesSpectrum().PicMapa.Ancho == 0) FormSpritesSpectrum().PicMapa.Crea(6400, 6400);
+}
+
+// The town's generated layout as start-up reads it: the cells, then the game's own search for
+// the 40 lane entries, the classes and the crossings.
+inline void PreparaEntradasReales() {
+    const std::vector<uint8_t> codigos = GeneraTrazado();
+    MapaMaxX = MapaMaxY = CeldasLado - 1;
+    for (int y = 0; y < CeldasLado; y++)
+        for (int x = 0; x < CeldasLado; x++) MapaCeldas[x][y] = codigos[size_t(y) * CeldasLado + x];
+    BuscaEntradas();
+    ClasificaMapa();
+    BuscaCruces();
 }
