@@ -28,6 +28,10 @@ size_t NuloEventosPendientes();
 // Called at every pump, before the queue is read, with the number of pumps so far.
 void NuloAlBombear(std::function<void(uint64_t bombeo)> f);
 
+// Called after every whole copy onto a non-persistent surface (the shown view), once the pixels
+// are there, with the number of such copies so far. Null turns it off.
+void NuloAlCopiarVista(std::function<void(uint64_t copia)> f);
+
 uint64_t NuloBombeos();
 void NuloFijaReloj(float segundos);
 void NuloFijaCarpeta(const std::string& carpeta);

@@ -17,8 +17,8 @@ struct Evento {
 
 struct TipoEstadoNulo {
     std::deque<Evento> Cola;
-    std::function<void(uint64_t)> AlBombear;
-    uint64_t Bombeos = 0;
+    std::function<void(uint64_t)> AlBombear, AlCopiarVista;
+    uint64_t Bombeos = 0, CopiasVista = 0;
     float Reloj = 0;
     std::string Carpeta;
     std::vector<std::string> Sonidos, Documentos;
@@ -30,11 +30,25 @@ TipoEstadoNulo& Nulo() {
     return e;
 }
 
+// A whole copy onto the shown view, then the test's hook.
+bool CopiaYAvisa(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
+    Rect r = CopiaVista(VistaDe(dst), 0, 0, dst.Ancho, dst.Alto, src, sx, sy, Rop::SRCCOPY);
+    if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);
+    auto& n = Nulo();
+    n.CopiasVista++;
+    if (n.AlCopiarVista) {
+        auto f = n.AlCopiarVista;  // the callback may replace itself
+        f(n.CopiasVista);
+    }
+    return true;
+}
+
 }  // namespace
 
 void NuloReinicia() {
     OlvidaVentanas();
     Nulo() = TipoEstadoNulo{};
+    CopiaYPresentaVista = nullptr;
 }
 
 void NuloEncolaTecla(int16_t tecla, bool pulsada, int16_t shift) {
@@ -52,6 +66,11 @@ void NuloEncolaRaton(int16_t boton, float xVentana, float yVentana, bool pulsado
 void NuloEncolaCierre() { Nulo().Cola.push_back(Evento{Evento::Cierre}); }
 size_t NuloEventosPendientes() { return Nulo().Cola.size(); }
 void NuloAlBombear(std::function<void(uint64_t)> f) { Nulo().AlBombear = std::move(f); }
+void NuloAlCopiarVista(std::function<void(uint64_t)> f) {
+    Nulo().AlCopiarVista = std::move(f);
+    Nulo().CopiasVista = 0;
+    CopiaYPresentaVista = Nulo().AlCopiarVista ? CopiaYAvisa : nullptr;
+}
 uint64_t NuloBombeos() { return Nulo().Bombeos; }
 void NuloFijaReloj(float segundos) { Nulo().Reloj = segundos; }
 void NuloFijaCarpeta(const std::string& carpeta) { Nulo().Carpeta = carpeta; }
