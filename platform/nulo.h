@@ -24,6 +24,8 @@ void NuloEncolaPulsacion(int16_t tecla, int16_t shift = 0);
 void NuloEncolaRaton(int16_t boton, float xVentana, float yVentana, bool pulsado = true);
 void NuloEncolaCierre();  // the user closes the active window
 size_t NuloEventosPendientes();
+// True while a modal window is open.
+bool NuloHayModal();
 
 // Called at every pump, before the queue is read, with the number of pumps so far.
 void NuloAlBombear(std::function<void(uint64_t bombeo)> f);

@@ -65,6 +65,7 @@ void NuloEncolaRaton(int16_t boton, float xVentana, float yVentana, bool pulsado
 }
 void NuloEncolaCierre() { Nulo().Cola.push_back(Evento{Evento::Cierre}); }
 size_t NuloEventosPendientes() { return Nulo().Cola.size(); }
+bool NuloHayModal() { return !Registro().Modales.empty(); }
 void NuloAlBombear(std::function<void(uint64_t)> f) { Nulo().AlBombear = std::move(f); }
 void NuloAlCopiarVista(std::function<void(uint64_t)> f) {
     Nulo().AlCopiarVista = std::move(f);

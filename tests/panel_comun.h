@@ -160,7 +160,8 @@ protected:
     }
 
     // Each step runs at a pump once the event queue is empty (typically it looks at the screen
-    // and queues keys). Pumping on long after the last step means a screen never closed.
+    // and queues keys). Pumping on long after the last step with a screen still up means it
+    // never closed (the final ascent pumps on with none).
     void Guion(std::vector<std::function<void()>> pasos) {
         pasos_ = std::move(pasos);
         siguiente_ = 0;
@@ -169,7 +170,7 @@ protected:
             if (siguiente_ < pasos_.size()) {
                 ociosos_ = 0;
                 pasos_[siguiente_++]();
-            } else if (++ociosos_ > 1000) {
+            } else if (NuloHayModal() && ++ociosos_ > 1000) {
                 throw Colgado{};
             }
         });
