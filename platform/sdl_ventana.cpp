@@ -7,11 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <unistd.h>
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
 #endif
@@ -21,6 +16,7 @@
 #include "platform/interno.h"
 #include "platform/ritmo.h"
 #include "platform/sdl_interno.h"
+#include "platform/sdl_obrero.h"
 
 namespace {
 
@@ -43,6 +39,10 @@ struct TipoSDL {
     SDL_Cursor* Cruz = nullptr;
     SDL_Cursor* Flecha = nullptr;
     bool EnCruz = false;
+    // Kept between presents, so that presenting allocates nothing.
+    std::vector<SDL_Rect> Rects;
+    std::vector<Rect> Grandes;
+    TipoBandas Bandas;
 };
 
 TipoSDL& Sdl() {
@@ -143,115 +143,28 @@ void PreparaMarco() {
     MarcaPantallaEntera();
 }
 
-// Process-lifetime objects below are never destroyed: a detached worker may still wait on them
-// when exit() runs (the display lost, say), and tearing them down under it would hang.
-
-// A large change goes to the server in bands. A helper thread composes bands ahead while the
-// main thread waits for the server to take the band before, so the two copies overlap. Each
-// band is claimed by whichever thread gets to it first: a helper slow to wake costs nothing.
-// A band may first copy its rows of a whole frame onto the shown view: where the view alone
-// shows, into the frame buffer in the same pass; elsewhere composed at once, from cache.
-constexpr int32_t MaxBandas = 8;
-
-struct TipoObrero {
-    std::thread Hilo;
-    std::mutex Cerrojo;
-    std::condition_variable Aviso;
-    uint64_t Tanda = 0;  // raised for every large change
-    Vista Marco;
-    Rect Banda[MaxBandas];
-    int32_t NumBandas = 0;
-    // The frame copy, when there is one: band k copies the view's rows [Fila[k], Fila[k + 1]).
-    bool ConCopia = false;
-    Vista Destino, Origen;
-    int32_t OrigenX = 0, OrigenY = 0;
-    int32_t Fila[MaxBandas + 1] = {};
-    bool Sola[MaxBandas] = {};  // the view alone shows in band k: copy straight to the screen too
-    std::atomic<int32_t> Estado[MaxBandas];  // 0 free, 1 being composed, 2 composed
-};
-
-TipoObrero& Obrero() {
-    static TipoObrero& o = *new TipoObrero;
-    return o;
-}
-
-// Composes band k unless the other thread has it; true when this thread did it.
-bool TomaBanda(TipoObrero& o, int32_t k) {
-    int32_t libre = 0;
-    if (!o.Estado[k].compare_exchange_strong(libre, 1)) return false;
-    int32_t filas = o.Fila[k + 1] - o.Fila[k];
-    if (o.ConCopia && o.Sola[k]) {
-        CopiaDoble(o.Destino, 0, o.Fila[k], o.Marco, o.Banda[k].X, o.Banda[k].Y, o.Destino.Ancho, filas, o.Origen,
-                   o.OrigenX, o.OrigenY + o.Fila[k]);
-        o.Estado[k].store(2);
-        return true;
-    }
-    if (o.ConCopia)
-        CopiaVista(o.Destino, 0, o.Fila[k], o.Destino.Ancho, filas, o.Origen, o.OrigenX, o.OrigenY + o.Fila[k],
-                   Rop::SRCCOPY);
-    if (!o.Banda[k].Vacio()) ComponePantalla(o.Marco, 0, 0, o.Banda[k]);
-    o.Estado[k].store(2);
-    return true;
-}
-
-void ArrancaObrero() {
-    auto& o = Obrero();
-    if (o.Hilo.joinable()) return;
-    for (auto& e : o.Estado) e.store(2);
-    o.Hilo = std::thread([] {
-        auto& w = Obrero();
-        uint64_t vista = 0;
-        for (;;) {
-            int32_t n = 0;
-            {
-                std::unique_lock<std::mutex> l(w.Cerrojo);
-                w.Aviso.wait(l, [&] { return w.Tanda != vista; });
-                vista = w.Tanda;
-                n = w.NumBandas;
-            }
-            for (int32_t k = 1; k < n; k++) TomaBanda(w, k);
-        }
-    });
-    o.Hilo.detach();
-}
-
 void ActualizaMarco(std::vector<SDL_Rect>& rects);
 
-// Composes and sends the bands set in the helper's record (the first `n`), in order.
-void PresentaBandas(int32_t n, std::vector<SDL_Rect>& rects) {
-    auto& o = Obrero();
-    {
-        std::lock_guard<std::mutex> l(o.Cerrojo);
-        o.NumBandas = n;
-        for (int32_t k = 0; k < MaxBandas; k++) o.Estado[k].store(k < n ? 0 : 2);
-        o.Tanda++;
-    }
-    o.Aviso.notify_one();
-    for (int32_t k = 0; k < n; k++) {
-        TomaBanda(o, k);
-        while (o.Estado[k].load() != 2) {
-        }
-        if (!o.Banda[k].Vacio())
-            rects.push_back(SDL_Rect{o.Banda[k].X, o.Banda[k].Y, o.Banda[k].Ancho, o.Banda[k].Alto});
-        ActualizaMarco(rects);
-    }
+// Sends one composed band of a large change.
+void EnviaBanda(const Rect& b, void* dato) {
+    auto& rects = *static_cast<std::vector<SDL_Rect>*>(dato);
+    if (!b.Vacio()) rects.push_back(SDL_Rect{b.X, b.Y, b.Ancho, b.Alto});
+    ActualizaMarco(rects);
 }
 
 // Composes and sends one large rectangle.
 void PresentaGrande(const Vista& marco, const Rect& g, std::vector<SDL_Rect>& rects) {
-    auto& o = Obrero();
-    ArrancaObrero();
-    int32_t n = std::min<int32_t>(MaxBandas, std::max<int32_t>(1, g.Alto / 64));
-    {
-        std::lock_guard<std::mutex> l(o.Cerrojo);
-        o.Marco = marco;
-        o.ConCopia = false;
-        for (int32_t k = 0; k < n; k++) {
-            int32_t y0 = g.Y + g.Alto * k / n, y1 = g.Y + g.Alto * (k + 1) / n;
-            o.Banda[k] = Rect{g.X, y0, g.Ancho, y1 - y0};
-        }
+    auto& t = Sdl().Bandas;
+    t.NumBandas = std::min<int32_t>(MaxBandas, std::max<int32_t>(1, g.Alto / 64));
+    t.Marco = marco;
+    t.ConCopia = false;
+    for (int32_t k = 0; k < t.NumBandas; k++) {
+        int32_t y0 = g.Y + g.Alto * k / t.NumBandas, y1 = g.Y + g.Alto * (k + 1) / t.NumBandas;
+        t.Banda[k] = Rect{g.X, y0, g.Ancho, y1 - y0};
+        t.Fila[k] = y0 - g.Y;
     }
-    PresentaBandas(n, rects);
+    t.Fila[t.NumBandas] = g.Alto;
+    ComponeBandas(t, EnviaBanda, &rects);
 }
 
 void ActualizaMarco(std::vector<SDL_Rect>& rects) {
@@ -313,8 +226,10 @@ void Presenta() {
         if (espera > 0) DuermeHasta(AhoraNs() + espera);
         s.Ritmo.CopiaMostrada(AhoraNs());
     }
-    std::vector<SDL_Rect> rects;
-    std::vector<Rect> grandes;
+    auto& rects = s.Rects;
+    auto& grandes = s.Grandes;
+    rects.clear();
+    grandes.clear();
     if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
     Vista marco{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
     Rect pantalla = RectPantalla();
@@ -361,28 +276,24 @@ bool CopiaYPresenta(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
     c.VistaCompleta = false;
     Presenta();
     if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
-    auto& o = Obrero();
-    ArrancaObrero();
-    int32_t n = std::min<int32_t>(MaxBandas, dst.Alto / 64);
-    {
-        std::lock_guard<std::mutex> l(o.Cerrojo);
-        o.Marco = Vista{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
-        o.ConCopia = true;
-        o.Destino = VistaDe(dst);
-        o.Origen = src;
-        o.OrigenX = sx;
-        o.OrigenY = sy;
-        for (int32_t k = 0; k <= n; k++) o.Fila[k] = dst.Alto * k / n;
-        for (int32_t k = 0; k < n; k++) {
-            int32_t filas = o.Fila[k + 1] - o.Fila[k];
-            o.Banda[k] = Interseca(r, Rect{r.X, y0 + o.Fila[k], r.Ancho, filas});
-            o.Sola[k] = o.Banda[k].X == x0 && o.Banda[k].Ancho == dst.Ancho && o.Banda[k].Alto == filas &&
-                        SolaEn(dst, o.Banda[k]);
-        }
+    auto& t = s.Bandas;
+    const int32_t n = std::min<int32_t>(MaxBandas, dst.Alto / 64);
+    t.NumBandas = n;
+    t.Marco = Vista{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
+    t.ConCopia = true;
+    t.Destino = VistaDe(dst);
+    t.Origen = src;
+    t.OrigenX = sx;
+    t.OrigenY = sy;
+    for (int32_t k = 0; k <= n; k++) t.Fila[k] = dst.Alto * k / n;
+    for (int32_t k = 0; k < n; k++) {
+        int32_t filas = t.Fila[k + 1] - t.Fila[k];
+        t.Banda[k] = Interseca(r, Rect{r.X, y0 + t.Fila[k], r.Ancho, filas});
+        t.Sola[k] = t.Banda[k].X == x0 && t.Banda[k].Ancho == dst.Ancho && t.Banda[k].Alto == filas &&
+                    SolaEn(dst, t.Banda[k]);
     }
-    std::vector<SDL_Rect> rects;
-    PresentaBandas(n, rects);
-    o.ConCopia = false;
+    s.Rects.clear();
+    ComponeBandas(t, EnviaBanda, &s.Rects);
     if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
     return true;
 }
@@ -561,6 +472,7 @@ void MuestraVentanaPrincipal(Ventana& v) {
     s.Cruz = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
     s.Flecha = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_RaiseWindow(s.Ventana);
+    ArrancaObrero();  // now, so that play never adds a thread
     PreparaMarco();
     Presenta();  // it shows at once
     AbreAudioSDL();
