@@ -1,21 +1,30 @@
 # The two commands: `make play` and `make test`. Each installs what it needs first.
 PAQUETES := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmp3lame-dev \
-            libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+            libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils \
+            clang libclang-rt-14-dev
 BUILD    := build
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, for its
+# fuzzing support too).
+BUILD_SAN := build-san
 JOBS     := $(shell nproc 2>/dev/null || echo 4)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: play test deps build clean
+.PHONY: play test deps build sanitizada clean
 
 play: build
 	cd $(BUILD) && ./vantrelle
 
-test: build
+test: build sanitizada
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
+
+sanitizada: deps
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DSANITIZADORES=ON
+	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 # Installs only the packages that are missing; `apt-get update` runs once, when something is.
 deps:
@@ -29,4 +38,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD_SAN)

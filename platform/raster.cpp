@@ -20,10 +20,18 @@ constexpr Color MascaraRGB = 0x00FFFFFF;
 #define CARGA(v, p) std::memcpy(&(v), (p), sizeof(V8))
 #define GUARDA(p, v) std::memcpy((p), &(v), sizeof(V8))
 
+// An AVX2 copy of the row kernels beside the plain one, picked at load time. Clang cannot
+// version templates; its builds (fuzzing and checks) keep the plain kernels.
+#if defined(__clang__)
+#define VERSIONES_AVX2
+#else
+#define VERSIONES_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+
 // One row of a copy. The source never overlaps the destination here (callers copy
 // an overlapping source aside first), so the vector loop may read ahead freely.
 template <Rop R>
-__attribute__((target_clones("avx2", "default")))
+VERSIONES_AVX2
 void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
     int32_t i = 0;
     const V8 m = {MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB,
