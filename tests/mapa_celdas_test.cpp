@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,17 +29,23 @@ struct MapaCeldas_ : ::testing::Test {
     void SetUp() override {
         NuloReinicia();
         ReiniciaEstado();
-        carpeta = ::testing::TempDir() + "mapa_celdas_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(carpeta);
+        // A folder of its own: other runs of the suite may share this machine's temp folder.
+        std::string plantilla = ::testing::TempDir() + "mapa_celdas_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+        carpeta = plantilla;
     }
-    void TearDown() override { std::filesystem::remove_all(carpeta); }
+    void TearDown() override {
+        if (!carpeta.empty()) std::filesystem::remove_all(carpeta);
+    }
 
     std::string Escribe(const Bytes& b, const std::string& nombre = "MapaDim.map") {
         std::string ruta = carpeta + "/" + nombre;
         std::FILE* f = std::fopen(ruta.c_str(), "wb");
-        std::fwrite(b.data(), 1, b.size(), f);
-        std::fclose(f);
+        EXPECT_NE(f, nullptr) << ruta;
+        if (f) {
+            std::fwrite(b.data(), 1, b.size(), f);
+            std::fclose(f);
+        }
         return ruta;
     }
     // Reads and analyses in the start-up's order; the check's verdict.
