@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,11 @@
 
 #include "assets/formularios.h"
 #include "game/estado.h"
+#include "craft/misiles.h"
 #include "game/principal.h"
+#include "game/rutinas.h"
+#include "invaders/drones.h"
+#include "invaders/nodrizas.h"
 #include "platform/nulo.h"
 #include "tests/en_juego.h"
 
@@ -137,6 +142,91 @@ void FotogramaNormal(benchmark::State& state) {
     }
 }
 BENCHMARK(FotogramaNormal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The median time of one 1024 x 1024 copy of 32-bit pixels, in nanoseconds.
+double MedianaCopiaVista() {
+    std::vector<uint32_t> a(1024 * 1024, 1), b(1024 * 1024, 2);
+    std::vector<double> t;
+    for (int i = 0; i < 41; i++) {
+        auto t0 = std::chrono::steady_clock::now();
+        std::memcpy(b.data(), a.data(), a.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+        t.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(t.begin(), t.begin() + 20, t.end());
+    return t[20];
+}
+
+// Every roll the highest of its range: no mothership fires, so no frame holds a shot.
+int16_t TiradaAlta(int16_t, int16_t Maximo) { return Maximo; }
+
+// A level-5 frame in the normal look: four motherships in play, `state.range(0)` of them wholly
+// in view; ten missiles in flight in view; 100 drones, ten in view. The actors are put back
+// relative to the moving view before each frame, clear of the craft and of each other's hit
+// boxes, so no shot, blast, catch or loss happens in a measured frame. Reports the frame's
+// median as a multiple of the median view copy measured in the same run.
+void FotogramaFase5(benchmark::State& state) {
+    PreparaPartida();
+    TiradaFija = TiradaAlta;
+    Fase = 5;
+    UmbralPorcentaje = 0;
+    NumGente = Libres = 0;
+    NumOvnis = OvnisRestantes = 1;
+    NumDrones = DronesRestantes = 100;
+    Energia = Escudo = 100;
+    IniciaDrones();
+    IniciaMisiles();
+    NumNodrizas = 4;
+    IniciaNodrizas();
+    Ovnis[1].X = Ovnis[1].Y = 100;
+    const int32_t enVista = int32_t(state.range(0));
+    // View places of the motherships in view: the corners, clear of the craft at (480, 480).
+    const int32_t esquinas[4][2] = {{600, 600}, {24, 600}, {600, 24}, {24, 24}};
+    const double copia = MedianaCopiaVista();
+    std::vector<double> tiempos;
+    int32_t paso = 0;
+    for (auto _ : state) {
+        ScrollX = 3200 + (paso * 37) % 2000;
+        ScrollY = 3200 - (paso * 53) % 2000;
+        paso++;
+        for (int i = 1; i <= 4; i++) {
+            TipoNodriza& n = Nodrizas[i];
+            n.Inactiva = 0;
+            n.Tocada = 0;
+            n.Velocidad = 0;
+            const bool visible = i <= enVista;
+            n.X = int16_t(visible ? ScrollX + esquinas[i - 1][0] : 100 + 1500 * (i - 1));
+            n.Y = int16_t(visible ? ScrollY + esquinas[i - 1][1] : 6000);
+        }
+        // Missiles along the top, flying right: their centres never enter an inner square.
+        for (int s = 1; s <= 10; s++) {
+            TipoMisil& m = Misiles[s];
+            m.EnVuelo = -1;
+            m.Rumbo = 8;
+            m.PasoX = 4;
+            m.PasoY = 0;
+            m.X = int16_t(ScrollX + 40 + 90 * (s - 1));
+            m.Y = int16_t(ScrollY + 440);
+        }
+        // Ten drones across the lower half (away from the craft), the others out of view.
+        for (int d = 1; d <= 100; d++) {
+            TipoDron& r = Drones[d];
+            r.X = int16_t(d <= 10 ? ScrollX + 20 + 95 * (d - 1) : (d * 613) % 6000);
+            r.Y = int16_t(d <= 10 ? ScrollY + 560 : (ScrollY + 2000 + d * 37) % 6300);
+            r.Velocidad = 0;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        JuegaFotograma();
+        tiempos.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
+    }
+    TiradaFija = nullptr;
+    std::nth_element(tiempos.begin(), tiempos.begin() + long(tiempos.size() / 2), tiempos.end());
+    state.counters["veces_copia"] = tiempos[tiempos.size() / 2] / copia;
+}
+BENCHMARK(FotogramaFase5)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The yardstick: one 1024 x 1024 copy of 32-bit pixels.
 void CopiaDeUnaVista(benchmark::State& state) {
