@@ -1,0 +1,16 @@
+// Shared by the scenery tests: counting pixels of a colour in a surface or a part of it.
+#pragma once
+
+#include "platform/plataforma.h"
+
+// Pixels of colour c in (x, y, ancho, alto), the whole surface when ancho is 0.
+inline int CuentaColor(const Superficie& s, Color c, int x = 0, int y = 0, int ancho = 0, int alto = 0) {
+    if (ancho == 0) {
+        ancho = s.Ancho;
+        alto = s.Alto;
+    }
+    int n = 0;
+    for (int j = y; j < y + alto; j++)
+        for (int i = x; i < x + ancho; i++) n += s.Pixel(i, j) == c;
+    return n;
+}
