@@ -20,9 +20,12 @@ distintos() {
 }
 
 # Top row of the 37-row window of the marker band that differs most from the clean mini-map
-# (the marker; other marks are small or thin).
+# (the marker; other marks are small or thin). The sonar's pure-yellow lines cross the band as
+# well: there the clean mini-map stands in for them.
 fila_marca() {
-    convert "$TMPE2E/banda0.png" "$TMPE2E/$1.png" -compose difference -composite \
+    convert "$TMPE2E/banda0.png" "$TMPE2E/$1.png" \
+        \( "$TMPE2E/$1.png" -fill white +opaque '#FFFF00' -fill black -opaque '#FFFF00' \) -composite \
+        "$TMPE2E/banda0.png" -compose difference -composite \
         -colorspace gray -threshold 0 -scale '1x400!' -depth 8 txt:- |
         awk -F'[(,)]' 'NR > 1 { v[$2 + 0] = $3 }
             END { best = -1; for (y = 0; y + 37 <= 400; y++) { s = 0;
