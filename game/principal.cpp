@@ -62,8 +62,18 @@ void PintaMarcaNave() {
     BitBlt(PicMapitaBuf, mx - 10, my - 10, 37, 37, nave.Aro, 1, 1, Rop::SRCAND);
 }
 
+// A frame may go on after its level ended inside it: the next level's craft is not launched
+// yet (NaveActual -1) and has no row on the sheet, so nothing of it is drawn. Its hit flash
+// goes too, or the next level's first craft would flash.
+bool SinNaveQueDibujar() {
+    if (NaveActual >= 0 && NaveActual <= 3) return false;
+    ImpactoNave = 0;
+    return true;
+}
+
 // Jet flame, shadow, craft and the one-frame green flash of a hull hit (normal look).
 void PintaNave() {
+    if (SinNaveQueDibujar()) return;
     const TipoFormNave& nave = FormNave();
     const int32_t r = RumboNave, f = CuadroChorro;
     BitBlt(PicScroll, ChorroX, ChorroY, 35, 35, nave.tirachorro, 36 * r, 108 + 36 * f,
@@ -87,6 +97,7 @@ void PintaNave() {
 
 // The craft in the Spectrum look: its mask serves as the shadow.
 void PintaNaveSpectrum() {
+    if (SinNaveQueDibujar()) return;
     const Superficie& tira = FormSpritesSpectrum().TiraNave;
     const int32_t r = RumboNave;
     BitBlt(PicScroll, NaveX - 60, NaveY + 80, 64, 64, tira, 65 * r, 260, Rop::SRCAND);

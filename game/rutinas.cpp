@@ -43,6 +43,9 @@ float Sorteo() {
 
 void SiembraAleatorio() { Resiembra(Reloj()); }
 
+uint64_t EstadoAleatorio() { return Generador; }
+void FijaEstadoAleatorio(uint64_t Estado) { Generador = Estado; }
+
 int16_t Aleatorio(int16_t Minimo, int16_t Maximo) {
     if (TiradaFija) return TiradaFija(Minimo, Maximo);
     int16_t n = int16_t(Maximo - Minimo + 1);  // 16 bits, as the callers' ranges are

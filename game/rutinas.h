@@ -9,6 +9,9 @@
 
 // Seeds the random generator from the clock (start-up).
 void SiembraAleatorio();
+// The generator's state, read and put back: with the clock held, a test replays the same draws.
+uint64_t EstadoAleatorio();
+void FijaEstadoAleatorio(uint64_t Estado);
 // A random integer from Minimo to Maximo, both included.
 int16_t Aleatorio(int16_t Minimo, int16_t Maximo);
 // One random letter of Cadena.

@@ -1,6 +1,169 @@
-// UFOs: set-up, course, altitude and drawing. Does nothing yet.
+// UFOs: placing them, and their step of a frame: icon, drawing, course, altitude, and the
+// steps of the other invader modules (shot, explosion, carrying, capture) in their place.
 #include "invaders/ovnis.h"
 
-void IniciaOvnis() {}
-void SituaOvni(int16_t, int16_t, uint8_t) {}
-void MueveOvnis() {}
+#include <cassert>
+
+#include "assets/formularios.h"
+#include "game/estado.h"
+#include "game/redondeo.h"
+#include "game/rutinas.h"
+#include "invaders/abducciones.h"
+#include "invaders/laser_ovni.h"
+#include "platform/plataforma.h"
+
+namespace {
+
+// The animation frame to draw. Back from the Spectrum look the shared frame may still be 3,
+// which on the normal sheets is the mask column: the first frame stands in for it.
+int32_t CuadroDibujado() {
+    if (ModoSpectrum != 1 && CuadroOvni > 2) return 0;
+    return CuadroOvni;
+}
+
+// The mini-map icon, in view or not.
+void PintaOvnito(uint8_t i) {
+    const bool spectrum = ModoSpectrum == 1;
+    const Superficie& tira = spectrum ? FormSpritesSpectrum().TiraOvnitos : FormOvnis().TiraOvnitos;
+    const int32_t x = CocienteSuelo(Ovnis[i].X, 16), y = CocienteSuelo(Ovnis[i].Y, 16);
+    const int32_t fila = Ovnis[i].Cargando != 0 ? 17 : 0;
+    BitBlt(PicMapitaBuf, x, y, 16, 16, tira, spectrum ? 68 : 51, 0, Rop::MERGEPAINT);
+    BitBlt(PicMapitaBuf, x, y, 16, 16, tira, 17 * CuadroDibujado(), fila, Rop::SRCAND);
+}
+
+// Shadow, mask and image. Mask and shadow come from the free rows: the carrying rows differ
+// only in colour.
+void PintaOvni(uint8_t i) {
+    const TipoOvni& o = Ovnis[i];
+    const int32_t x = o.X - ScrollX, y = o.Y - ScrollY;
+    const int32_t dano = 65 * o.Impactos, fila = 65 * (o.Cargando + o.Impactos);
+    const int32_t cuadro = CuadroDibujado();
+    if (ModoSpectrum == 1) {
+        // No shadow column on this sheet: the frame's own mask makes a black shadow.
+        const Superficie& tira = FormSpritesSpectrum().TiraOvni;
+        const int32_t mascara = 260 + 65 * cuadro;
+        BitBlt(PicScroll, x - o.SombraX, y + o.SombraY, 64, 64, tira, mascara, dano, Rop::SRCAND);
+        BitBlt(PicScroll, x, y, 64, 64, tira, mascara, dano, Rop::MERGEPAINT);
+        BitBlt(PicScroll, x, y, 64, 64, tira, 65 * cuadro, fila, Rop::SRCAND);
+    } else {
+        const Superficie& tira = FormOvnis().TiraOvni;
+        BitBlt(PicScroll, x - o.SombraX, y + o.SombraY, 64, 64, tira, 260, dano, Rop::SRCAND);
+        BitBlt(PicScroll, x, y, 64, 64, tira, 195, dano, Rop::MERGEPAINT);
+        BitBlt(PicScroll, x, y, 64, 64, tira, 65 * cuadro, fila, Rop::SRCAND);
+    }
+}
+
+// One letter's move and its own wrap test; a wrap draws a new letter for the one that left,
+// never the opposite one, so the UFO does not leave again by the edge it came in through.
+void MueveLetra(uint8_t i, char16_t& letra) {
+    TipoOvni& o = Ovnis[i];
+    const int32_t v = o.Velocidad;
+    switch (letra) {
+        case u'N':
+            o.Y = int16_t(o.Y - v);
+            if (o.Y < -64) { o.Y = 6400; letra = LetraAleatoria("NEO"); }
+            break;
+        case u'S':
+            o.Y = int16_t(o.Y + v);
+            if (o.Y > 6400) { o.Y = -64; letra = LetraAleatoria("SEO"); }
+            break;
+        case u'E':
+            o.X = int16_t(o.X + v);
+            if (o.X > 6400) { o.X = -64; letra = LetraAleatoria("NSE"); }
+            break;
+        case u'O':
+            o.X = int16_t(o.X - v);
+            if (o.X < -64) { o.X = 6400; letra = LetraAleatoria("NSO"); }
+            break;
+        default: break;
+    }
+}
+
+// The free course: both letters' moves, then a new course when the counter has run out.
+// The draws keep this order.
+void Rumbo(uint8_t i) {
+    MueveLetra(i, Ovnis[i].Direccion1);
+    MueveLetra(i, Ovnis[i].Direccion2);
+    TipoOvni& o = Ovnis[i];
+    if (o.Contador != 0) return;
+    o.Contador = uint8_t(Aleatorio(2, 120));
+    o.Direccion1 = LetraAleatoria("NSEO");
+    o.Direccion2 = LetraAleatoria("NSEO");
+    o.Velocidad = uint8_t(Aleatorio(1, 10));
+    o.ModoAltura = uint8_t(Aleatorio(0, 2));
+    if (o.ModoAltura == 1) o.AlturaMax = uint8_t(Aleatorio(70, 90));
+    if (o.ModoAltura == 2) o.AlturaMin = uint8_t(Aleatorio(20, 70));
+}
+
+// Rise, then sink, in the same step: reaching the top turns the UFO down at once.
+void Altura(uint8_t i) {
+    TipoOvni& o = Ovnis[i];
+    if (o.ModoAltura == 1) {
+        o.SombraX++;
+        o.SombraY++;
+        if (o.SombraX >= o.AlturaMax) o.ModoAltura = 2;
+    }
+    if (o.ModoAltura == 2 && o.SombraX > 0) {
+        o.SombraX--;
+        o.SombraY--;
+        if (o.SombraX <= o.AlturaMin) o.ModoAltura = 1;
+    }
+}
+
+}  // namespace
+
+void IniciaOvnis() {
+    for (int32_t i = 1; i <= NumOvnis; i++) {
+        const int16_t x = Aleatorio(-64, 6400);
+        const int16_t y = Aleatorio(-64, 6400);
+        SituaOvni(x, y, uint8_t(i));
+    }
+}
+
+// The whole record: a UFO is only ever placed once its explosion is over, so clearing
+// Explotando too changes nothing but leaves no stale flag behind.
+void SituaOvni(int16_t X, int16_t Y, uint8_t Indice) {
+    assert(Indice >= 1 && Indice <= 100);
+    Ovnis[Indice] = TipoOvni{};
+    TipoOvni& o = Ovnis[Indice];
+    o.X = X;
+    o.Y = Y;
+    o.SombraX = o.SombraY = 70;
+    o.Direccion1 = LetraAleatoria("NSEO");
+    o.Direccion2 = LetraAleatoria("NSEO");
+    o.Contador = 20;
+}
+
+// The shot, the explosion and the capture pump messages and call panel painters, and the
+// enemy painter may set the next level up: so no reference into the table lives across them,
+// the count is read at each pass, and record i is left alone once its explosion has ended.
+void MueveOvnis() {
+    for (int32_t n = 1; n <= NumOvnis; n++) {
+        assert(n <= 100);
+        const uint8_t i = uint8_t(n);
+        if (Ovnis[i].Explotando == -1) {
+            ExplotaOvni(i);
+            continue;
+        }
+        if (Ovnis[i].Destruido == -1) continue;
+        PintaOvnito(i);
+        if (EnVista(Ovnis[i].X, Ovnis[i].Y, 64, 64)) {
+            PintaResplandor();
+            PintaOvni(i);
+            Ovnis[i].EnPantalla = -1;
+            DisparaOvni(i);
+        } else {
+            Ovnis[i].EnPantalla = 0;
+        }
+        if (Ovnis[i].Contador > 0) Ovnis[i].Contador--;
+        if (Ovnis[i].Cargando != 0) {
+            VuelaCautivo(i);
+        } else {
+            Rumbo(i);
+            Altura(i);
+        }
+        if (Fase < 5) CapturaPersonas(i);
+    }
+    CuadroOvni++;
+    if (CuadroOvni > (ModoSpectrum == 1 ? 3 : 2)) CuadroOvni = 0;
+}

@@ -431,8 +431,9 @@ TEST_F(Arranque, EscPrimeroSaltaElEspectaculo) {
             actual = NaveActual;
             sx = ScrollX;
             sy = ScrollY;
-            NuloEncolaTecla(CodEsc);
         }
+        // Queued once the UFOs have had their turn: their shots pump messages too.
+        if (n == "MueveNave") NuloEncolaTecla(CodEsc);
     };
     NuloEncolaTecla(CodEsc);
     EnCarpeta en(CarpetaConArchivos());
