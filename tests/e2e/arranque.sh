@@ -108,12 +108,16 @@ xdotool key F2
 sleep 0.5
 captura spectrum
 # The craft has flown on since the start, so the view no longer matches the references drawn
-# at the centre; the Spectrum town is told by its few colours.
-colores() { convert "$1[$VISTA]" -format '%k' info:; }
+# at the centre; the Spectrum town is told by its few colours: its 16 commonest cover nearly
+# the whole view, the glow, beams and blasts of a fight included.
+colores() {
+    convert "$1" -crop "$VISTA" +repage -format %c histogram:info:- | sort -rn |
+        awk '{ n += $1; if (NR <= 16) t += $1 } END { printf "%d", 100 * t / n }'
+}
 retro=$(colores "$TMPE2E/spectrum.png")
 normal=$(colores "$TMPE2E/girada2.png")
-[ "$retro" -le 64 ] && [ "$normal" -gt 1000 ] ||
-    falla "F8 does not show the Spectrum town ($retro colours against $normal before)"
+[ "$retro" -ge 90 ] && [ "$normal" -lt 60 ] ||
+    falla "F8 does not show the Spectrum town (16 colours cover $retro% of it against $normal% before)"
 
 # F1: the manual beside the game goes to the opener, as one argument.
 xdotool key F1

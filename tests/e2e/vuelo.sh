@@ -19,18 +19,12 @@ distintos() {
     compare -metric AE "$TMPE2E/$1.png" "$TMPE2E/$2.png" null: 2>&1 | awk '{ printf "%d", $1 }'
 }
 
-# Top row of the 37-row window of the marker band that differs most from the clean mini-map
-# (the marker; other marks are small or thin). The sonar's pure-yellow lines cross the band as
-# well: there the clean mini-map stands in for them.
+# Top row of the craft's ring in the marker band: its one colour, exact where the ring is drawn
+# (UFO and drone icons and the sonar's lines pass through the band too, so what differs most
+# is not always the ring).
 fila_marca() {
-    convert "$TMPE2E/banda0.png" "$TMPE2E/$1.png" \
-        \( "$TMPE2E/$1.png" -fill white +opaque '#FFFF00' -fill black -opaque '#FFFF00' \) -composite \
-        "$TMPE2E/banda0.png" -compose difference -composite \
-        -colorspace gray -threshold 0 -scale '1x400!' -depth 8 txt:- |
-        awk -F'[(,)]' 'NR > 1 { v[$2 + 0] = $3 }
-            END { best = -1; for (y = 0; y + 37 <= 400; y++) { s = 0;
-                  for (k = 0; k < 37; k++) s += v[y + k];
-                  if (s > best) { best = s; fila = y } } print fila }'
+    convert "$TMPE2E/$1.png" -fill black +opaque '#3CFAFF' -format '%@' info: |
+        awk -F'+' '{ print $3 + 0 }'
 }
 
 arranca_x 1920x1080
