@@ -33,15 +33,6 @@ Recuadro CajaSobreCiudad(const Superficie& s) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-int CuentaColor(const Superficie& s, Color c) {
-    int n = 0;
-    for (int y = 0; y < s.Alto; y++) {
-        const Color* f = s.Fila(y);
-        for (int x = 0; x < s.Ancho; x++) n += f[x] == c;
-    }
-    return n;
-}
-
 uint64_t Huella(const Superficie& s) {
     uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < s.Alto; y++) {
