@@ -318,7 +318,41 @@ TEST_F(Arranque, LoQuePasaDeUnNivelAlSiguiente) {
     VelocidadNave = 7;
     PosSonar = 99;
     NumAves = 100;
+    // The scenery: trains, escalator, beacon, clouds and storm, boats and birds.
+    TrenOesteX = -300;
+    TrenEsteX = 5000;
+    CuadroEscalera = 1;
+    CuadroPincho = 2;
+    Nube1X = -600; Nube1Y = 700; Nube2X = 11; Nube2Y = -12; Nube3X = 13; Nube3Y = 14;
+    PasadasNube1 = 4;
+    TiradaRayo = 3;
+    Tormenta = 1;
+    NumBarcas = 6;
+    for (int i = 1; i <= 6; i++)
+        Barcas[i] = TipoBarca{int16_t(3400 + i), int16_t(2700 + i), int16_t(i), -1, uint8_t(i), 5, 3};
+    for (int i = 1; i <= 100; i++)
+        Aves[i] = TipoAve{int16_t(i), int16_t(-i), u'O', uint8_t(i), uint8_t(i % 3), uint8_t(1 + i % 5)};
     AvanzaFase();
+    EXPECT_EQ(TrenOesteX, -300);
+    EXPECT_EQ(TrenEsteX, 5000);
+    EXPECT_EQ(CuadroEscalera, 1);
+    EXPECT_EQ(CuadroPincho, 2);
+    EXPECT_EQ(std::vector<int>({Nube1X, Nube1Y, Nube2X, Nube2Y, Nube3X, Nube3Y}),
+              std::vector<int>({-600, 700, 11, -12, 13, 14}));
+    EXPECT_EQ(PasadasNube1, 4);
+    EXPECT_EQ(TiradaRayo, 3);
+    EXPECT_EQ(Tormenta, 1);
+    EXPECT_EQ(NumBarcas, 6);
+    for (int i = 1; i <= 6; i++) {
+        const TipoBarca& b = Barcas[i];
+        EXPECT_EQ(std::vector<int>({b.X, b.Y, b.Rumbo, b.Giro, b.Contador, b.Paso, b.MedioPaso}),
+                  std::vector<int>({3400 + i, 2700 + i, i, -1, i, 5, 3})) << i;
+    }
+    for (int i = 1; i <= 100; i++) {
+        const TipoAve& a = Aves[i];
+        EXPECT_EQ(std::vector<int>({a.X, a.Y, a.Direccion, a.Contador, a.Cuadro, a.Velocidad}),
+                  std::vector<int>({i, -i, 'O', i, i % 3, 1 + i % 5})) << i;
+    }
     EXPECT_EQ(FaseSemaforo, 0);
     EXPECT_EQ(ContadorSemaforo, 41);
     EXPECT_EQ(ScrollX, 1234);

@@ -70,7 +70,7 @@ TEST_F(Bucle, OrdenDeLosActoresEnCadaAspecto) {
         {"normal", 0, 1, 0, 0, Normal},
         {"normal, nivel 5 sin gente", 0, 5, 0, 0, Sin(Normal, "MueveGente")},
         {"normal, cien pajaros", 0, 1, 100, 0, Tras(Normal, "MueveNave", "MuevePajaros")},
-        {"normal, 99 pajaros", 0, 1, 99, 0, Normal},
+        {"normal, 98 pajaros", 0, 1, 98, 0, Normal},  // the 99th is born in the frame
         {"normal, disparo pendiente", 0, 1, 0, 1, Tras(Normal, "PintaSonar", "DisparaLaser")},
         {"spectrum", 1, 1, 100, 0, Spectrum},
         {"spectrum, nivel 5", 1, 5, 0, 1, Tras(Spectrum, "PintaSonar", "DisparaLaser")},
@@ -152,22 +152,28 @@ TEST_F(Bucle, PrimerCambioDeSemaforoTrasSetentaFotogramas) {
     EXPECT_EQ(t.Llamadas[3], "AnimaEscalera");
 }
 
-// Birds: created first in the frame, so they move in the frame of the 100th; never in Spectrum.
+// Birds: created first in the frame, so they move in the frame of the 100th; never in Spectrum,
+// where they are born but neither move nor dash.
 TEST_F(Bucle, PajarosVuelanDesdeElCentesimo) {
+    PreparaEntradasReales();
     Traza t;
-    t.AlLlamar = [](const std::string& n) {
-        if (n == "NacePajaro" && NumAves < 100) NumAves++;
-    };
     ModoSpectrum = 1;
     for (int i = 0; i < 99; i++) JuegaFotograma();
     EXPECT_EQ(NumAves, 99);
+    EXPECT_EQ(Aves[99].Contador, 150);
     ModoSpectrum = 0;
     JuegaFotograma();
     EXPECT_EQ(NumAves, 100);
     EXPECT_EQ(t.Cuenta("MuevePajaros"), 1);
+    EXPECT_EQ(Aves[100].Contador, 149);  // placed and moved in the same frame
+    EXPECT_EQ(Aves[1].Contador, 149);
+    const TipoAve antes = Aves[1];
     ModoSpectrum = 1;
     JuegaFotograma();
+    EXPECT_EQ(NumAves, 100);
     EXPECT_EQ(t.Cuenta("MuevePajaros"), 1);
+    EXPECT_EQ(Aves[1].X, antes.X);
+    EXPECT_EQ(Aves[1].Contador, 149);
 }
 
 // Two hull hits in one frame show one flash; a hit taken in the Spectrum look shows in the

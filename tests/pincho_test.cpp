@@ -34,11 +34,7 @@ TEST(Pincho, FotogramaYLugarEnCadaAspecto) {
         AnimaPincho();
         EXPECT_EQ(CuadroPincho, c.despues);
         const Color visto = Colores[c.despues] | (c.spectrum ? RGB(0, 0, 1) : 0);
-        const Recuadro r = CajaDeColor(PicScroll, visto);
-        EXPECT_EQ(r.x, 107);
-        EXPECT_EQ(r.y, 87);
-        EXPECT_EQ(r.ancho, 64);
-        EXPECT_EQ(r.alto, 64);
+        EXPECT_EQ(Medidas(CajaDeColor(PicScroll, visto)), Medidas(107, 87, 64, 64));
     }
 }
 
