@@ -7,6 +7,7 @@
 #include "assets/formularios.h"
 #include "craft/teclado.h"
 #include "game/ascenso.h"
+#include "tests/paisaje.h"
 #include "tests/vuelo_comun.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "assets/formularios.h"
 #include "invaders/escenas_intro.h"
+#include "tests/paisaje.h"
 #include "tests/vuelo_comun.h"
 
 namespace {

@@ -58,16 +58,6 @@ inline Recuadro CajaDeColor(const Superficie& s, Color c, Recuadro zona = {}) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// Pixels of colour c in the surface.
-inline int CuentaColor(const Superficie& s, Color c) {
-    int n = 0;
-    for (int y = 0; y < s.Alto; y++) {
-        const Color* f = s.Fila(y);
-        for (int x = 0; x < s.Ancho; x++) n += f[x] == c;
-    }
-    return n;
-}
-
 inline std::string Sonido(const std::string& orden, const std::string& archivo) {
     return orden + " " + CarpetaPrograma() + "\\Sonidos\\" + archivo;
 }
