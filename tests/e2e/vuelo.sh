@@ -27,13 +27,7 @@ fila_marca() {
         awk -F'+' '{ print $3 + 0 }'
 }
 
-arranca_x 1920x1080
-arranca_juego "$BUILD"
-WID=$(espera_ventana) || exit 1
-espera_imagen "the start-up screen never showed" >/dev/null || exit 1
-
-xdotool key space
-sleep 0.5
+arranca_partida "$BUILD"
 foto inicio
 recorta inicio "$MAPITA" mapita0
 recorta inicio "$BANDA" banda0

@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts: an X server of our own, the game started on it, clean-up.
-# Sourced, not run. Uses: falla, arranca_x, arranca_juego, espera_ventana, espera_fin.
+# Sourced, not run. Uses: falla, arranca_x, arranca_juego, espera_ventana, espera_fin,
+# arranca_partida.
 
 TMPE2E=$(mktemp -d)
 XPID=""
@@ -115,4 +116,14 @@ termina_con_esc() {
     done
     espera_fin 10
     [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
+}
+
+# X, the game from the build folder given, its start-up screen, then the first key (space).
+arranca_partida() {
+    arranca_x 1920x1080
+    arranca_juego "$1"
+    espera_ventana >/dev/null || exit 1
+    espera_imagen "the start-up screen never showed" >/dev/null || exit 1
+    xdotool key space
+    sleep 0.5
 }
