@@ -2,6 +2,8 @@
 // level-5 destruction ring, frame by frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "assets/formularios.h"
 #include "game/panel.h"
 #include "tests/nodriza_comun.h"
@@ -179,6 +181,45 @@ TEST_F(Impactos, AnilloDeDestruccion) {
         EXPECT_EQ(despues.bombeos, 0u);
         EXPECT_EQ(CajaDeColor(PicScroll, Cuerpo).ancho, 0);
     }
+}
+
+// The ring with the real pictures over the town: every blast shows in its 128 box, on the shown
+// view only. With VANTRELLE_VOLCADO set to a folder, each frame's view is written there as
+// anillo_<k>.bmp, to look at.
+TEST(AnilloReal, CadaExplosionSeVe) {
+    PreparaNave();
+    NumNodrizas = 4;
+    IniciaNodrizas();
+    TiradaFija = TiradaAcotada;
+    TiradaDePrueba() = 1;
+    Fase = 5;
+    ScrollX = ScrollY = 3000;
+    TipoNodriza& n = Nodrizas[1];
+    n.Inactiva = 0;
+    n.X = 3150;
+    n.Y = 3100;
+    n.Velocidad = 0;
+    n.Tocada = -1;
+    n.Impactos = 11;
+    n.CuadroExplosion = 1;
+    const char* carpeta = std::getenv("VANTRELLE_VOLCADO");
+    Superficie antes(1024, 1024);
+    for (int k = 1; k <= 15; k++) {
+        SCOPED_TRACE(k);
+        BitBlt(PicScroll, 0, 0, 1024, 1024, FormMapa().PicMapa, ScrollX, ScrollY, Rop::SRCCOPY);
+        BitBlt(PicVisible, 0, 0, 1024, 1024, PicScroll, 0, 0, Rop::SRCCOPY);
+        BitBlt(antes, 0, 0, 1024, 1024, PicVisible, 0, 0, Rop::SRCCOPY);
+        MueveNodrizas();
+        const int j = k <= 12 ? k - 1 : 0;
+        const int x = 150 - 350 + AnilloX[j], y = 100 - 350 + AnilloY[j];
+        int cambiados = 0;
+        for (int v = y; v < y + 128; v++)
+            for (int u = x; u < x + 128; u++) cambiados += PicVisible.Pixel(u, v) != antes.Pixel(u, v);
+        EXPECT_GT(cambiados, 100);
+        if (carpeta) GuardaBMP(PicVisible, std::string(carpeta) + "/anillo_" + std::to_string(k) + ".bmp");
+    }
+    TiradaFija = nullptr;
+    EXPECT_EQ(n.Inactiva, -1);
 }
 
 // The fourth mothership gone with no UFO left wins the game from inside the ring's last frame.
