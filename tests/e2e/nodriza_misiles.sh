@@ -28,11 +28,30 @@ arranca_juego "$BUILD"
 espera_ventana >/dev/null || exit 1
 espera_imagen "the start-up screen never showed" >/dev/null || exit 1
 xdotool key Escape  # skips the show: the craft flies over the centre at once
-sleep 1
+sleep 0.5
 kill -0 "$JPID" 2>/dev/null || falla "the game ended after the first Esc"
 
-# Pointing straight above the craft keeps its heading up.
+# The icon as play starts, then while it wanders (its first course is 12 to 40 px a frame).
+icono() {
+    foto n
+    recorta n "$MAPITA" mapita
+    centro_color mapita "$ICONO"
+}
+read -r n cx cy <<<"$(icono)"
+[ "$n" -gt 0 ] || falla "no mothership icon on the mini-map as play starts"
+primero="$cx $cy"
+movido=0
+for _ in $(seq 20); do
+    sleep 0.3
+    read -r n cx cy <<<"$(icono)"
+    [ "$n" -gt 0 ] && [ "$primero" != "$cx $cy" ] && { movido=1; break; }
+done
+[ "$movido" = 1 ] || falla "the mothership's icon never moved from $primero"
+
+# Pointing straight above the craft keeps its heading up. F11 slows the frames down, so a
+# missile stays in sight for a couple of seconds.
 xdotool mousemove $((456 + 512)) $((28 + 100))
+xdotool key --repeat 20 --delay 20 F11
 sleep 0.5
 
 # Each launch: the first screenshot that shows the new missile's body tells its pylon by x.
@@ -53,23 +72,18 @@ x2=$(lanza) || exit 1
 sleep 3
 x3=$(lanza) || exit 1
 # Left pylon about 470..524 in the view, right one about 502..556 (x here from 430).
+xdotool key --repeat 20 --delay 20 F12
 [ "$x1" -lt $((x2 - 15)) ] || falla "second missile not right of the first: x $x1 then $x2"
 [ "$x3" -lt $((x2 - 15)) ] || falla "third missile not back on the left: x $x2 then $x3"
 
-# The mothership's icon: it wanders first, then leaves for the top-left corner and stays.
-primero=""
-movido=0
+# Once its stay is over the mothership leaves for the top-left corner and stays there.
 quieto=0
 previo=""
 SECONDS=0
 while [ "$SECONDS" -lt 150 ]; do
     kill -0 "$JPID" 2>/dev/null || falla "the game ended while waiting for the mothership"
-    foto n
-    recorta n "$MAPITA" mapita
-    read -r n cx cy <<<"$(centro_color mapita "$ICONO")"
+    read -r n cx cy <<<"$(icono)"
     if [ "$n" -gt 20 ]; then
-        [ -z "$primero" ] && primero="$cx $cy"
-        [ "$primero" != "$cx $cy" ] && movido=1
         if [ "$cx" -lt 25 ] && [ "$cy" -lt 25 ] && [ "$previo" = "$cx $cy" ]; then
             quieto=$((quieto + 1))
             [ "$quieto" -ge 3 ] && break
@@ -80,7 +94,6 @@ while [ "$SECONDS" -lt 150 ]; do
     fi
     sleep 0.5
 done
-[ "$movido" = 1 ] || falla "the mothership's icon never moved (first seen at $primero)"
 [ "$quieto" -ge 3 ] || falla "the mothership's icon did not settle in the top-left corner (last at $previo)"
 
 termina_con_esc
