@@ -6,6 +6,7 @@
 #include "craft/misiles.h"
 #include "craft/teclado.h"
 #include "game/principal.h"
+#include "invaders/ovnis.h"
 #include "tests/en_juego.h"
 #include "tests/nodriza_comun.h"
 #include "tests/traza.h"
@@ -309,6 +310,28 @@ TEST(MisilesEnJuego, ImpactoEnNodrizaExplotaEnElMismoFotograma) {
     EXPECT_EQ(n.CuadroExplosion, 1);
     EXPECT_EQ(n.ImpactoX, 3424);
     EXPECT_EQ(CuentaOrden(Sonido("Play", "bomba.wav")), 1);
+}
+
+// In a frame of play, a UFO downed by a missile plays its first explosion frame in that frame.
+TEST(MisilesEnJuego, OvniDerribadoExplotaEnElMismoFotograma) {
+    PreparaJuegoEnMarcha();
+    TiradaDePrueba() = 1;
+    TiradaFija = TiradaAcotada;
+    Escudo = Energia = 100;
+    IniciaMisiles();
+    NumOvnis = OvnisRestantes = 2;
+    SituaOvni(3500, 3500, 1);
+    SituaOvni(100, 100, 2);
+    RumboNave = 8;
+    DisparaMisil();
+    Misiles[1].X = 3500 - 24;
+    Misiles[1].Y = 3500;
+    JuegaFotograma();
+    TiradaFija = nullptr;
+    EXPECT_EQ(Misiles[1].EnVuelo, 0);
+    EXPECT_EQ(Ovnis[1].Explotando, -1);
+    EXPECT_EQ(Ovnis[1].CuadroExplosion, 1);
+    EXPECT_EQ(Ovnis[2].Explotando, 0);
 }
 
 }  // namespace
