@@ -3,7 +3,6 @@
 #include "craft/laser.h"
 
 #include <cassert>
-#include <string>
 
 #include "assets/formularios.h"
 #include "game/estado.h"
@@ -52,7 +51,7 @@ void Libera(uint8_t i) {
 // line from the muzzle that the next step's line covers (the same walk, only longer), so it is
 // drawn once where the trace ends: the same pixels without redrawing it at every step.
 void DisparaLaser() {
-    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\Laser.wav");
+    OrdenSonidoArchivo("Play", "Laser.wav");
     // A step of (0, 0) would never leave the window.
     assert(PasoLaserX != 0 || PasoLaserY != 0);
     const int16_t canonX = CanonX, canonY = CanonY;

@@ -51,8 +51,8 @@ void CapturaPersonas(uint8_t Indice) {
         o.Contador = 100;
         o.Cautivo = int16_t(j);
         o.HaciaReunion = -1;
-        PintaBarraPersonas();
-        PintaContadores();
+        Llama("PintaBarraPersonas", PintaBarraPersonas);
+        Llama("PintaContadores", PintaContadores);
     }
 }
 
@@ -99,6 +99,6 @@ void EscapaOvni(uint8_t Indice) {
     }
     o.Direccion1 = LetraAleatoria(letras);
     o.Direccion2 = LetraAleatoria(letras);
-    PintaBarraPersonas();
-    PintaContadores();
+    Llama("PintaBarraPersonas", PintaBarraPersonas);
+    Llama("PintaContadores", PintaContadores);
 }

@@ -2,7 +2,6 @@
 #include "invaders/laser_ovni.h"
 
 #include <cassert>
-#include <string>
 
 #include "assets/formularios.h"
 #include "craft/perdida.h"
@@ -48,7 +47,7 @@ void DisparaOvni(uint8_t Indice) {
     PicScroll.AnchoPluma = 4;
     Linea(PicScroll, e, i, o, t, RGB(0, 255, 0));
     PicScroll.AnchoPluma = 1;
-    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\Laserovni.wav");
+    OrdenSonidoArchivo("Play", "Laserovni.wav");
     Espera(EsperaDisparo);
     if (r != 1 || Descargando != 0) return;
 
@@ -63,11 +62,11 @@ void DisparaOvni(uint8_t Indice) {
         Escudo = 0;
         ImpactoNave = -1;
         Energia = int16_t(Energia - 1);
-        PintaEscudoEnergia();
+        Llama("PintaEscudoEnergia", PintaEscudoEnergia);
         if (Energia < 1) DestruyeNave();
     }
-    PintaContadores();
-    PintaEscudoEnergia();
+    Llama("PintaContadores", PintaContadores);
+    Llama("PintaEscudoEnergia", PintaEscudoEnergia);
 }
 
 // Straight onto the shown view, with no view test: one out of view is clipped away, but its
@@ -76,7 +75,7 @@ void DisparaOvni(uint8_t Indice) {
 void ExplotaOvni(uint8_t Indice) {
     assert(Indice >= 1 && Indice <= NumOvnis);
     const uint8_t f = Ovnis[Indice].CuadroExplosion;
-    if (f == 0) OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\bomba.wav");
+    if (f == 0) OrdenSonidoArchivo("Play", "bomba.wav");
     const int32_t x = Ovnis[Indice].X - 32 - ScrollX, y = Ovnis[Indice].Y - 32 - ScrollY;
     const Superficie& tira = FormNave().TiraExplosion;
     StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * f, 65, 64, 64, Rop::MERGEPAINT);
@@ -93,5 +92,5 @@ void ExplotaOvni(uint8_t Indice) {
     o.Impactos = 0;
     o.Explotando = 0;
     if (OvnisRestantes > 0) OvnisRestantes--;
-    PintaEnemigos();
+    Llama("PintaEnemigos", PintaEnemigos);
 }

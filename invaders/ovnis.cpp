@@ -14,6 +14,10 @@
 
 namespace {
 
+// A wrap draws a new letter for the one that left, never the opposite one, so the UFO does not
+// leave again by the edge it came in through. -64 and 6400 themselves stay.
+constexpr TipoBordesCurso BordesOvni = {-64, 6400, true, {"NEO", "SEO", "NSE", "NSO"}};
+
 // The animation frame to draw. Back from the Spectrum look the shared frame may still be 3,
 // which on the normal sheets is the mask column: the first frame stands in for it.
 int32_t CuadroDibujado() {
@@ -53,38 +57,12 @@ void PintaOvni(uint8_t i) {
     }
 }
 
-// One letter's move and its own wrap test; a wrap draws a new letter for the one that left,
-// never the opposite one, so the UFO does not leave again by the edge it came in through.
-void MueveLetra(uint8_t i, char16_t& letra) {
-    TipoOvni& o = Ovnis[i];
-    const int32_t v = o.Velocidad;
-    switch (letra) {
-        case u'N':
-            o.Y = int16_t(o.Y - v);
-            if (o.Y < -64) { o.Y = 6400; letra = LetraAleatoria("NEO"); }
-            break;
-        case u'S':
-            o.Y = int16_t(o.Y + v);
-            if (o.Y > 6400) { o.Y = -64; letra = LetraAleatoria("SEO"); }
-            break;
-        case u'E':
-            o.X = int16_t(o.X + v);
-            if (o.X > 6400) { o.X = -64; letra = LetraAleatoria("NSE"); }
-            break;
-        case u'O':
-            o.X = int16_t(o.X - v);
-            if (o.X < -64) { o.X = 6400; letra = LetraAleatoria("NSO"); }
-            break;
-        default: break;
-    }
-}
-
 // The free course: both letters' moves, then a new course when the counter has run out.
 // The draws keep this order.
 void Rumbo(uint8_t i) {
-    MueveLetra(i, Ovnis[i].Direccion1);
-    MueveLetra(i, Ovnis[i].Direccion2);
     TipoOvni& o = Ovnis[i];
+    MuevePorLetra(o.X, o.Y, o.Direccion1, o.Velocidad, BordesOvni);
+    MuevePorLetra(o.X, o.Y, o.Direccion2, o.Velocidad, BordesOvni);
     if (o.Contador != 0) return;
     o.Contador = uint8_t(Aleatorio(2, 120));
     o.Direccion1 = LetraAleatoria("NSEO");

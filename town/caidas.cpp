@@ -3,11 +3,11 @@
 #include "town/caidas.h"
 
 #include <cassert>
-#include <string>
 
 #include "assets/formularios.h"
 #include "game/estado.h"
 #include "game/panel.h"
+#include "game/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -27,8 +27,7 @@ void CaePersona(int16_t Indice) {
     TipoPersona& p = Gente[Indice];
     const int32_t a = p.AlturaCaida;
     if (a == 48)
-        OrdenSonido("Play " + CarpetaPrograma() +
-                    (p.Figura < 3 ? "\\Sonidos\\gritotio.mp3" : "\\Sonidos\\gritotia.mp3"));
+        OrdenSonidoArchivo("Play", p.Figura < 3 ? "gritotio.mp3" : "gritotia.mp3");
     const int32_t x = p.X - ScrollX, y = p.Y - ScrollY;
     if (a > 20) {
         const int32_t cx = p.Cuadro * 49 + p.Figura * 196;
@@ -71,6 +70,6 @@ void CaePersona(int16_t Indice) {
     Muertas++;
     Abducidas--;
     // The counters first: their game-over test may end the game from here.
-    PintaContadores();
-    PintaBarraPersonas();
+    Llama("PintaContadores", PintaContadores);
+    Llama("PintaBarraPersonas", PintaBarraPersonas);
 }
