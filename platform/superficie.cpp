@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <utility>
 
 #include "platform/plataforma.h"
@@ -34,7 +35,16 @@ void Superficie::Crea(int32_t ancho, int32_t alto, Color relleno) {
     Paso = (Ancho + 15) & ~15;
     if (Ancho == 0 || Alto == 0) return;
     size_t bytes = size_t(Paso) * size_t(Alto) * sizeof(Color);
-    Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
+    // Large pictures on huge pages: a sprite or view copy touches a new 4 KB page every row, and
+    // the address lookups cost as much as the pixels.
+    constexpr size_t Enorme = size_t(2) << 20;
+    if (bytes >= Enorme) {
+        bytes = (bytes + Enorme - 1) / Enorme * Enorme;
+        Px = static_cast<Color*>(std::aligned_alloc(Enorme, bytes));
+        if (Px) madvise(Px, bytes, MADV_HUGEPAGE);
+    } else {
+        Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
+    }
     if (!Px) throw std::bad_alloc();
     for (int32_t y = 0; y < Alto; y++) {
         Color* f = Fila(y);
