@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "assets/formularios.h"
+#include "craft/teclado.h"
 #include "game/panel.h"
 #include "tests/nodriza_comun.h"
 #include "tests/traza.h"
@@ -181,6 +182,25 @@ TEST_F(Impactos, AnilloDeDestruccion) {
         EXPECT_EQ(despues.bombeos, 0u);
         EXPECT_EQ(CajaDeColor(PicScroll, Cuerpo).ancho, 0);
     }
+}
+
+// F8 pressed during a hit blast's pumps: the body that follows is drawn in the new look.
+TEST_F(Impactos, F8DuranteLaExplosion) {
+    FormPrincipal.AlPulsarTecla = Form_KeyDown;
+    MuestraVentanaPrincipal(FormPrincipal);
+    HojaDePrueba spectrum(FormSpritesSpectrum().Nave);
+    const Color verde = RGB(0, 150, 0);
+    spectrum.Celda(401 + 200, 200, 4, 4, verde);
+    spectrum.Celda(401 + 200, 401 + 200, 4, 4, Negro);
+    TipoNodriza& n = EnJuego(1, 3100, 3100);
+    n.Cuadro = 0;
+    n.Tocada = -1;
+    n.ImpactoX = n.ImpactoY = 3300;
+    NuloEncolaTecla(CodF8);
+    Fotograma();
+    EXPECT_EQ(ModoSpectrum, 1);
+    EXPECT_EQ(CajaDeColor(PicScroll, verde).x, 300);
+    EXPECT_EQ(CajaDeColor(PicScroll, Cuerpo).ancho, 0);
 }
 
 // The ring with the real pictures over the town: every blast shows in its 128 box, on the shown
