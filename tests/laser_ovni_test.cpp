@@ -11,7 +11,6 @@
 #include "game/principal.h"
 #include "tests/en_juego.h"
 #include "tests/guion.h"
-#include "tests/paisaje.h"
 #include "tests/ovnis_comun.h"
 #include "tests/traza.h"
 

@@ -11,6 +11,7 @@
 #include "game/rutinas.h"
 #include "invaders/ovnis.h"
 #include "platform/nulo.h"
+#include "tests/paisaje.h"
 #include "tests/vuelo_comun.h"
 
 // A clean level-1 game, the view at (1000, 1000), n UFOs placed far from it and from each
