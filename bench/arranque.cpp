@@ -24,6 +24,9 @@
 #include "invaders/nodrizas.h"
 #include "platform/nulo.h"
 #include "tests/en_juego.h"
+#include "town/gente.h"
+#include "town/semaforos.h"
+#include "town/vehiculos.h"
 
 extern char** environ;
 
@@ -130,16 +133,20 @@ void PreparaPartida() {
 
 // One frame in the normal look with the actors built so far; no counted delay (Retardo 0
 // leaves two pumps, which the null backend makes free) and no presentation.
-void FotogramaNormal(benchmark::State& state) {
-    PreparaPartida();
+// Frames flown around the town, so the map copy does not stay in cache.
+void VuelaFotogramas(benchmark::State& state) {
     int32_t paso = 0;
     for (auto _ : state) {
-        // Fly around so the map copy does not stay in cache.
         ScrollX = 3200 + (paso * 37) % 2000;
         ScrollY = 3200 - (paso * 53) % 2000;
         paso++;
         JuegaFotograma();
     }
+}
+
+void FotogramaNormal(benchmark::State& state) {
+    PreparaPartida();
+    VuelaFotogramas(state);
 }
 BENCHMARK(FotogramaNormal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -227,6 +234,52 @@ void FotogramaFase5(benchmark::State& state) {
 }
 BENCHMARK(FotogramaFase5)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A game in play on the real map with the town alive: 80 vehicles, 100 people, the lights of
+// 100 crossings; a few hundred frames first, so the traffic has spread over its lanes.
+void PreparaPuebloVivo() {
+    PreparaPartida();
+    PreparaEntradasReales();
+    Fase = 4;
+    NumGente = 100;
+    IniciaVehiculos();
+    IniciaGente();
+    for (int32_t f = 0; f < 400; f++) JuegaFotograma();
+}
+
+// The normal frame with the town alive, flown as FotogramaNormal flies.
+void FotogramaConElPueblo(benchmark::State& state) {
+    PreparaPuebloVivo();
+    VuelaFotogramas(state);
+}
+BENCHMARK(FotogramaConElPueblo)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The three town actors alone, over the view that holds the most crossings, with the light flip
+// every 70 frames.
+void ActoresDelPueblo(benchmark::State& state) {
+    PreparaPuebloVivo();
+    int32_t mejor = -1, mejorX = 0, mejorY = 0;
+    for (ScrollY = 0; ScrollY <= 5376; ScrollY += 40)
+        for (ScrollX = 0; ScrollX <= 5376; ScrollX += 40) {
+            int32_t n = 0;
+            for (int32_t i = 1; i < NumCoordCruces; i += 2) n -= EnVista(Cruces[i], Cruces[i + 1], 192, 192);
+            if (n > mejor) mejor = n, mejorX = ScrollX, mejorY = ScrollY;
+        }
+    ScrollX = mejorX;
+    ScrollY = mejorY;
+    int32_t f = 0;
+    for (auto _ : state) {
+        if (++f % 70 == 0) {
+            FaseSemaforo = uint8_t(1 - FaseSemaforo);
+            CambiaSemaforos();
+        }
+        MueveVehiculos();
+        PintaSemaforos();
+        MueveGente();
+    }
+    state.counters["cruces"] = mejor;
+}
+BENCHMARK(ActoresDelPueblo)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The yardstick: one 1024 x 1024 copy of 32-bit pixels.
 void CopiaDeUnaVista(benchmark::State& state) {

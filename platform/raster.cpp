@@ -59,6 +59,41 @@ void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
     }
 }
 
+// A block of rows that do not overlap, with the dispatch of the vector kernels paid once per
+// copy rather than once per row: the small marks, lights and figures of a frame are hundreds
+// of copies a few pixels wide.
+template <Rop R>
+VERSIONES_AVX2 __attribute__((optimize("no-tree-loop-distribute-patterns")))
+void BloqueCombina(Color* __restrict d, int64_t pd, const Color* __restrict s, int64_t ps, int32_t n,
+                   int32_t filas) {
+    const V8 m = {MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB,
+                  MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB};
+    for (int32_t j = 0; j < filas; j++, d += pd, s += ps) {
+        int32_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            V8 a, b;
+            CARGA(a, d + i); CARGA(b, s + i);
+            if constexpr (R == Rop::SRCCOPY) a = b;
+            else if constexpr (R == Rop::SRCAND) a &= b;
+            else a |= ~b & m;
+            GUARDA(d + i, a);
+        }
+        for (; i < n; i++) {
+            if constexpr (R == Rop::SRCCOPY) d[i] = s[i];
+            else if constexpr (R == Rop::SRCAND) d[i] &= s[i];
+            else d[i] |= ~s[i] & MascaraRGB;
+        }
+    }
+}
+
+void Bloque(Rop rop, Color* d, int64_t pd, const Color* s, int64_t ps, int32_t n, int32_t filas) {
+    switch (rop) {
+        case Rop::SRCCOPY: BloqueCombina<Rop::SRCCOPY>(d, pd, s, ps, n, filas); break;
+        case Rop::SRCAND: BloqueCombina<Rop::SRCAND>(d, pd, s, ps, n, filas); break;
+        case Rop::MERGEPAINT: BloqueCombina<Rop::MERGEPAINT>(d, pd, s, ps, n, filas); break;
+    }
+}
+
 // `solapa`: source and destination rows may overlap (a copy within one surface).
 inline void Fila(Rop rop, Color* d, const Color* s, int32_t n, bool solapa = false) {
     switch (rop) {
@@ -126,30 +161,32 @@ bool Contiene(const Rect& e, const Rect& i) {
 Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
                 const Vista& src, int32_t sx, int32_t sy, Rop rop) {
     if (!dst.Px || !src.Px || ancho <= 0 || alto <= 0) return Rect{};
-    // Clip against the destination, then against the source, in destination coordinates.
-    Rect r = Interseca(Rect{x, y, ancho, alto}, Rect{0, 0, dst.Ancho, dst.Alto});
-    int64_t ox = int64_t(sx) - x, oy = int64_t(sy) - y;  // source = destination + offset
-    int64_t fx0 = std::max<int64_t>(r.X, -ox), fy0 = std::max<int64_t>(r.Y, -oy);
-    int64_t fx1 = std::min<int64_t>(int64_t(r.X) + r.Ancho, src.Ancho - ox);
-    int64_t fy1 = std::min<int64_t>(int64_t(r.Y) + r.Alto, src.Alto - oy);
+    // Clip against the destination and the source at once, in destination coordinates: most
+    // copies of a frame are small sprites, so this is most of their cost.
+    const int64_t ox = int64_t(sx) - x, oy = int64_t(sy) - y;  // source = destination + offset
+    const int64_t fx0 = std::max<int64_t>(std::max<int64_t>(x, 0), -ox);
+    const int64_t fy0 = std::max<int64_t>(std::max<int64_t>(y, 0), -oy);
+    const int64_t fx1 = std::min<int64_t>(std::min<int64_t>(int64_t(x) + ancho, dst.Ancho), src.Ancho - ox);
+    const int64_t fy1 = std::min<int64_t>(std::min<int64_t>(int64_t(y) + alto, dst.Alto), src.Alto - oy);
     if (fx1 <= fx0 || fy1 <= fy0) return Rect{};
-    r = Rect{int32_t(fx0), int32_t(fy0), int32_t(fx1 - fx0), int32_t(fy1 - fy0)};
-    Rect rs{int32_t(r.X + ox), int32_t(r.Y + oy), r.Ancho, r.Alto};
+    const Rect r{int32_t(fx0), int32_t(fy0), int32_t(fx1 - fx0), int32_t(fy1 - fy0)};
+    const Rect rs{int32_t(r.X + ox), int32_t(r.Y + oy), r.Ancho, r.Alto};
 
     Vista s = src;
     int32_t bx = rs.X, by = rs.Y;
     CopiaAparte* aparte = nullptr;
-    if (MismoBuffer(dst, src) && rop != Rop::SRCCOPY) {
+    const bool mismo = MismoBuffer(dst, src);
+    if (mismo && rop != Rop::SRCCOPY) {
         aparte = new CopiaAparte(src, rs);
         s = aparte->V;
         bx = by = 0;
     }
-    if (rop == Rop::SRCCOPY && !MismoBuffer(dst, src) && r.X == 0 && bx == 0 && r.Ancho == dst.Paso &&
+    if (rop == Rop::SRCCOPY && !mismo && r.X == 0 && bx == 0 && r.Ancho == dst.Paso &&
         dst.Paso == s.Paso) {
         // Whole rows of equal pitch: one block.
         std::memcpy(dst.Px + int64_t(r.Y) * dst.Paso, s.Px + int64_t(by) * s.Paso,
                     size_t(r.Ancho) * size_t(r.Alto) * sizeof(Color));
-    } else if (rop == Rop::SRCCOPY && MismoBuffer(dst, src)) {
+    } else if (rop == Rop::SRCCOPY && mismo) {
         // Overlapping: rows in the order that reads each before it is written over.
         bool abajo = by < r.Y;
         for (int32_t k = 0; k < r.Alto; k++) {
@@ -157,6 +194,9 @@ Rect CopiaVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t a
             Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx, r.Ancho,
                  true);
         }
+    } else if (r.Ancho < 64) {
+        Bloque(rop, dst.Px + int64_t(r.Y) * dst.Paso + r.X, dst.Paso, s.Px + int64_t(by) * s.Paso + bx, s.Paso,
+               r.Ancho, r.Alto);
     } else {
         for (int32_t j = 0; j < r.Alto; j++)
             Fila(rop, dst.Px + int64_t(r.Y + j) * dst.Paso + r.X, s.Px + int64_t(by + j) * s.Paso + bx,
