@@ -20,8 +20,8 @@ constexpr int16_t ImpactosMax = 11;
 constexpr int32_t EsperaDisparo = 5000, EsperaImpacto = 10000;
 constexpr int32_t EsperaAnillo = 40000, EsperaFinal = 20000;
 
-// Wandering: the course stops at the band's edges, and the letters drawn there are not the
-// UFOs' nor the drones' sets.
+// Wandering: the course stops at the band's edges. A letter drawn there may repeat the blocked
+// one; the clamp then repeats in the next frame with a new draw.
 constexpr TipoBordesCurso BordesNodriza = {-100, 5800, false, {"NEO", "SEO", "NSE", "NSO"}};
 
 constexpr auto AnilloX = ListaDeNumeros<12>("481,550,600,618,597,544,477,410,362,343,362,414");
