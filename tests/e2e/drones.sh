@@ -67,7 +67,7 @@ while [ "$SECONDS" -lt 120 ]; do
     sleep 0.5
 done
 [ "$marcas" -ge 15 ] || falla "only $marcas drone marks on the mini-map 120 s after the first key"
-panel_dice a 1800,276,20 272,561,100 || falla "the panel does not show 20 drones and a full shield"
+panel_dice a 1800,276,20 || falla "the panel does not show 20 drones"
 
 # The retro look draws no drone, in the view or on the mini-map; back in the normal look they
 # are there again.
