@@ -6,12 +6,10 @@
 #include "game/estado.h"
 #include "game/rutinas.h"
 #include "invaders/nodrizas.h"
+#include "invaders/ovnis.h"
 #include "platform/plataforma.h"
 
 namespace {
-
-// The UFOs wrap at the map's edges as in play.
-constexpr TipoBordesCurso BordesOvniIntro = {-64, 6400, true, {"NEO", "SEO", "NSE", "NSO"}};
 
 void Espera(int32_t bombeos) {
     for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
@@ -45,8 +43,7 @@ void VuelaOvniIntro(uint8_t i) {
     BitBlt(PicScroll, x, y, 64, 64, tira, 195, 0, Rop::MERGEPAINT);
     BitBlt(PicScroll, x, y, 64, 64, tira, 65 * CuadroOvni, 0, Rop::SRCAND);
 
-    MuevePorLetra(o.X, o.Y, o.Direccion1, o.Velocidad, BordesOvniIntro);
-    MuevePorLetra(o.X, o.Y, o.Direccion2, o.Velocidad, BordesOvniIntro);
+    MueveLetrasOvni(i);  // as in play
     o.Contador--;
     if (o.Contador == 0) {
         o.Contador = uint8_t(Aleatorio(3, 12));

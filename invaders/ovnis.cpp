@@ -60,9 +60,8 @@ void PintaOvni(uint8_t i) {
 // The free course: both letters' moves, then a new course when the counter has run out.
 // The draws keep this order.
 void Rumbo(uint8_t i) {
+    MueveLetrasOvni(i);
     TipoOvni& o = Ovnis[i];
-    MuevePorLetra(o.X, o.Y, o.Direccion1, o.Velocidad, BordesOvni);
-    MuevePorLetra(o.X, o.Y, o.Direccion2, o.Velocidad, BordesOvni);
     if (o.Contador != 0) return;
     o.Contador = uint8_t(Aleatorio(2, 120));
     o.Direccion1 = LetraAleatoria("NSEO");
@@ -89,6 +88,12 @@ void Altura(uint8_t i) {
 }
 
 }  // namespace
+
+void MueveLetrasOvni(uint8_t Indice) {
+    TipoOvni& o = Ovnis[Indice];
+    MuevePorLetra(o.X, o.Y, o.Direccion1, o.Velocidad, BordesOvni);
+    MuevePorLetra(o.X, o.Y, o.Direccion2, o.Velocidad, BordesOvni);
+}
 
 void IniciaOvnis() {
     for (int32_t i = 1; i <= NumOvnis; i++) {

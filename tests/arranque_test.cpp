@@ -424,7 +424,8 @@ TEST_F(Arranque, BmpDeOtroTamanoParaElArranque) {
 }
 
 // The whole start-up on the null backend: the set-up, the panel, the wait for a first key
-// (nothing moves before it), then the show and the loop, ended by Esc.
+// (nothing moves before it), then the show, skipped by a first Esc, and the loop, ended by a
+// second.
 TEST_F(Arranque, FormLoadHastaLaPrimeraTeclaYLaPartida) {
     Traza t;
     std::vector<std::string> antesDeLaTecla;
@@ -437,6 +438,7 @@ TEST_F(Arranque, FormLoadHastaLaPrimeraTeclaYLaPartida) {
     });
     NuloEncolaTecla(CodF8);        // any first key; this one switches the look too
     NuloEncolaTecla(CodF8, false);
+    NuloEncolaTecla(CodEsc);       // skips the show in its first frames
     NuloEncolaTecla(CodEsc);       // the show is over by then: Esc ends the game
     EnCarpeta en(CarpetaConArchivos());
     EXPECT_THROW(ArrancaJuego(), FinPrograma);
@@ -448,6 +450,7 @@ TEST_F(Arranque, FormLoadHastaLaPrimeraTeclaYLaPartida) {
     EXPECT_TRUE(PicVisible.Visible);
     EXPECT_TRUE(PicMapitaBuf.Visible);
     EXPECT_EQ(t.Cuenta("AnimaIntro"), 1);
+    EXPECT_EQ(NaveActual, 0);  // the skip put a craft in play before the game ended
     EXPECT_EQ(Jugando, 0);
     EXPECT_EQ(ModoSpectrum, 1);
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "assets/formularios.h"
+#include "craft/teclado.h"
 #include "invaders/escenas_intro.h"
+#include "invaders/intro.h"
 #include "tests/paisaje.h"
 #include "tests/vuelo_comun.h"
 
@@ -384,5 +386,185 @@ TEST_F(Escenas, SaltoEnUnViaje) {
             EXPECT_EQ(Ovnis[i].Y, 500 + 6 * (i <= k.movidos ? k.suyos : k.otros)) << i;
     }
 }
+
+// ---------------------------------------------------------------- the whole show
+
+// The ring's twelve points, as the show's texts give them.
+constexpr int16_t AnilloX[12] = {481, 550, 600, 618, 597, 544, 477, 410, 362, 343, 362, 414};
+constexpr int16_t AnilloY[12] = {338, 360, 413, 482, 552, 603, 621, 600, 547, 479, 409, 357};
+
+// Pumps before each stage of an unskipped show.
+constexpr uint64_t FinVueloEntrada = 712;
+constexpr uint64_t FinBarrera = FinVueloEntrada + 275 * 10000;
+constexpr uint64_t InicioViaje1 = FinBarrera + 12;
+constexpr uint64_t InicioAnillo2 = InicioViaje1 + 15402051;
+constexpr uint64_t InicioViaje2 = InicioAnillo2 + 12;
+constexpr uint64_t InicioVueloSalida = InicioViaje2 + 15403899;
+
+class Espectaculo : public Escenas {
+protected:
+    void SetUp() override {
+        Escenas::SetUp();
+        // As start-up leaves things for the show.
+        NumOvnis = 30;
+        Nodrizas[1].X = Nodrizas[1].Y = -400;
+        NaveActual = -1;
+        NaveCaida = -1;
+        RumboNave = 5;
+        FormPrincipal.AlPulsarTecla = Form_KeyDown;
+        MuestraVentanaPrincipal(FormPrincipal);
+    }
+};
+
+// The whole show, played once in the retro look and paused: neither changes anything in it.
+TEST_F(Espectaculo, EnteroEnUnaPasada) {
+    ModoSpectrum = 1;
+    Pausa = 1;
+    for (int i = 1; i <= 30; i++) SituaQuieto(i, int16_t(10 * i), int16_t(20 * i));
+    bool ciudadNormal = false;
+    uint64_t cuadros = 0;
+    NuloAlCopiarVista([&](uint64_t n) {
+        SCOPED_TRACE(n);
+        cuadros = n;
+        switch (n) {
+        case 1:  // the mothership still off the view: only the normal town shows
+            ciudadNormal = CuentaColor(PicVisible, Ciudad) == 1024 * 1024;
+            break;
+        case 712: {  // the glide's last frame
+            const Recuadro r = CajaDeColor(PicVisible, Llena(711 % 3), {300, 300, 420, 420});
+            EXPECT_EQ(r.x, 311);
+            EXPECT_EQ(r.y, 311);
+            break;
+        }
+        case 713:  // the barrier's first frame, the mothership in its place
+            EXPECT_EQ(Nodrizas[1].X, 312);
+            EXPECT_EQ(NuloBombeos(), FinVueloEntrada);
+            break;
+        case 988:  // the first trip's first frame: ring 1 around the view's centre, unmoved
+            for (int k = 0; k < 12; k++) {
+                EXPECT_EQ(Ovnis[1 + k].X, AnilloX[k]) << k;
+                EXPECT_EQ(Ovnis[1 + k].Y, AnilloY[k]) << k;
+            }
+            EXPECT_EQ(ScrollX, 0);
+            break;
+        case 1141:
+            EXPECT_EQ(ScrollX, 2688);
+            EXPECT_EQ(ScrollY, 2688);
+            break;
+        case 1142: {  // ring 2 around the town's centre; the bays are empty from here on
+            for (int k = 0; k < 12; k++) {
+                EXPECT_EQ(Ovnis[13 + k].X, 2688 + AnilloX[k]) << k;
+                EXPECT_EQ(Ovnis[13 + k].Y, 2688 + AnilloY[k]) << k;
+            }
+            const Color c = PicVisible.Pixel(512, 512);
+            EXPECT_TRUE(c == Vacia(0) || c == Vacia(1) || c == Vacia(2));
+            break;
+        }
+        case 1296:  // the glide out's first frame
+            EXPECT_EQ(ScrollX, 5376);
+            EXPECT_EQ(ScrollY, 0);
+            EXPECT_EQ(Nodrizas[1].X, 313);
+            EXPECT_EQ(NuloBombeos(), InicioVueloSalida);
+            break;
+        default: break;
+        }
+    });
+    AnimaIntro();
+    NuloAlCopiarVista(nullptr);
+    EXPECT_EQ(cuadros, 2407u);
+    EXPECT_TRUE(ciudadNormal);
+    EXPECT_EQ(NuloBombeos(), 33557798u);
+    EXPECT_EQ(NuloOrdenesSonido(),
+              (std::vector<std::string>{Sonido("Play", "nodriza.mp3"), Sonido("Play", "pone_barrera.mp3"),
+                                        Sonido("Play", "ovni2.mp3"), Sonido("Play", "ovni2.mp3")}));
+    EXPECT_EQ(EnIntro, 0);
+    EXPECT_EQ(RumboNave, 0);
+    EXPECT_EQ(ScrollX, 5376);
+    EXPECT_EQ(ScrollY, 0);
+    EXPECT_EQ(Nodrizas[1].X, 1424);
+    EXPECT_EQ(Nodrizas[1].Y, 1424);
+    EXPECT_EQ(CuadroOvni, 308 % 3);
+    EXPECT_EQ(NaveActual, -1);
+    EXPECT_EQ(NaveCaida, -1);
+    for (int i = 25; i <= 30; i++) {
+        EXPECT_EQ(Ovnis[i].X, 10 * i);
+        EXPECT_EQ(Ovnis[i].Y, 20 * i);
+    }
+}
+
+// Esc at a given pump of the show.
+struct Salto {
+    const char* donde;
+    uint64_t bombeo;
+    int plays;             // the show's Play commands before the Esc
+    const char* parada;    // the sound the show stops after it, if any
+    bool otroCuadro;       // the frame under way still shows
+    bool sinRumbo;         // the show's end sets the heading to 0
+};
+
+const Salto Saltos[] = {
+    {"glide in", 100, 1, "pone_barrera.mp3", false, false},
+    {"barrier", FinVueloEntrada + 5000, 2, "pone_barrera.mp3", false, false},
+    {"ring 1, UFO 5", FinBarrera + 5, 3, "ovni2.mp3", false, false},
+    {"trip 1, camera step", InicioViaje1 + InicioCuadro(60, 12) + 1, 3, "ovni2.mp3", false, false},
+    {"trip 1, UFO 5", InicioViaje1 + InicioCuadro(30, 12) + 2 + 5, 3, "ovni2.mp3", false, false},
+    {"trip 1, last UFO", InicioViaje1 + InicioCuadro(30, 12) + 2 + 12, 3, "ovni2.mp3", true, false},
+    {"trip 1, long wait", InicioViaje1 + InicioCuadro(100, 12) + 1 + 12 + 50000, 3, "ovni2.mp3", false, false},
+    {"ring 2, UFO 5", InicioAnillo2 + 5, 4, "ovni2.mp3", false, false},
+    {"trip 2, long wait", InicioViaje2 + InicioCuadro(10, 24) + 2 + 24 + 50000, 4, nullptr, false, false},
+    {"glide out", InicioVueloSalida + 500, 4, nullptr, false, true},
+};
+
+void PrintTo(const Salto& s, std::ostream* o) { *o << s.donde; }
+
+class SaltoEspectaculo : public Espectaculo, public ::testing::WithParamInterface<Salto> {};
+
+// Wherever Esc comes, play starts at once over the centre with every UFO placed anew, and no
+// frame of the show follows (but the one whose last UFO saw the Esc). The sounds: the show's
+// Plays so far, the key's own stops, then the stop of the step's check; a skip in the last trip
+// or the glide out stops nothing more.
+TEST_P(SaltoEspectaculo, EmpiezaElJuegoEnElCentro) {
+    const Salto& k = GetParam();
+    TiradaFija = [](int16_t a, int16_t) { return a; };  // IniciaOvnis puts every UFO at (-64, -64)
+    uint64_t cuadros = 0, cuadrosAlSaltar = 0;
+    NuloAlCopiarVista([&](uint64_t n) { cuadros = n; });
+    NuloAlBombear([&](uint64_t n) {
+        if (n != k.bombeo) return;
+        cuadrosAlSaltar = cuadros;
+        NuloEncolaTecla(CodEsc);
+    });
+    AnimaIntro();
+    NuloAlBombear(nullptr);
+    NuloAlCopiarVista(nullptr);
+
+    const char* plays[4] = {"nodriza.mp3", "pone_barrera.mp3", "ovni2.mp3", "ovni2.mp3"};
+    std::vector<std::string> sonidos;
+    for (int i = 0; i < k.plays; i++) sonidos.push_back(Sonido("Play", plays[i]));
+    for (const char* f : {"nodriza.mp3", "pone_barrera.mp3", "abre_compuerta.mp3", "cierra_compuerta.mp3"})
+        sonidos.push_back(Sonido("Stop", f));
+    if (k.plays == 1) sonidos.push_back(Sonido("Play", "pone_barrera.mp3"));  // sent even so
+    if (k.parada) sonidos.push_back(Sonido("Stop", k.parada));
+    EXPECT_EQ(NuloOrdenesSonido(), sonidos);
+
+    EXPECT_GT(cuadrosAlSaltar + k.otroCuadro, 0u);
+    EXPECT_EQ(cuadros, cuadrosAlSaltar + (k.otroCuadro ? 1 : 0));
+    EXPECT_EQ(EnIntro, 0);
+    EXPECT_EQ(ScrollX, 3200);
+    EXPECT_EQ(ScrollY, 3200);
+    EXPECT_EQ(Nodrizas[1].X, 6100);
+    EXPECT_EQ(Nodrizas[1].Y, 6100);
+    EXPECT_EQ(NaveActual, 0);
+    EXPECT_EQ(NaveCaida, 0);
+    EXPECT_EQ(RumboNave, k.sinRumbo ? 0 : 5);
+    for (int i = 1; i <= 30; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Ovnis[i].X, -64);
+        EXPECT_EQ(Ovnis[i].Y, -64);
+        EXPECT_EQ(Ovnis[i].Velocidad, 0);
+        EXPECT_EQ(Ovnis[i].Contador, 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Puntos, SaltoEspectaculo, ::testing::ValuesIn(Saltos));
 
 }  // namespace
