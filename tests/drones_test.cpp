@@ -8,6 +8,7 @@
 #include "assets/formularios.h"
 #include "invaders/drones.h"
 #include "game/rutinas.h"
+#include "tests/guion.h"
 #include "tests/vuelo_comun.h"
 
 namespace {
@@ -53,6 +54,48 @@ TEST_F(Drones_, IniciaTodosLibresEnterosYDentroDelMapa) {
         letras.insert(r.Direccion2);
     }
     EXPECT_EQ(letras, (std::set<char16_t>{u'N', u'S', u'E', u'O'}));
+}
+
+// Each draw in its own order: set-up; reaching full size; a caught drone's new course.
+TEST_F(Drones_, SorteosEnSuOrden) {
+    {
+        Guion g;
+        g.Numeros = {100, 200, 7};
+        g.Letras = {u'E', u'S'};
+        IniciaDrones();
+        EXPECT_EQ(g.Pedidos, (std::vector<std::string>{"-64..6400", "-64..6400", "NSEO", "NSEO",
+                                                       "3..15"}));
+        EXPECT_EQ(d.X, 100);
+        EXPECT_EQ(d.Y, 200);
+        EXPECT_EQ(d.Direccion1, u'E');
+        EXPECT_EQ(d.Direccion2, u'S');
+        EXPECT_EQ(d.Velocidad, 7);
+    }
+    {
+        d.Altura = 63;  // grows to full size in this step
+        Guion g;
+        g.Numeros = {120, 9};
+        g.Letras = {u'O', u'N'};
+        MueveDrones();
+        EXPECT_EQ(g.Pedidos, (std::vector<std::string>{"50..200", "5..10", "NSEO", "NSEO"}));
+        EXPECT_EQ(d.Contador, 120);
+        EXPECT_EQ(d.Velocidad, 9);
+        EXPECT_EQ(d.Direccion1, u'O');
+        EXPECT_EQ(d.Direccion2, u'N');
+    }
+    {
+        d.Capturado = 4;
+        d.Contador = 1;
+        Guion g;
+        g.Numeros = {77, 12};
+        g.Letras = {u'S', u'E'};
+        MueveDrones();
+        EXPECT_EQ(g.Pedidos, (std::vector<std::string>{"NSEO", "NSEO", "50..200", "3..15"}));
+        EXPECT_EQ(d.Direccion1, u'S');
+        EXPECT_EQ(d.Direccion2, u'E');
+        EXPECT_EQ(d.Contador, 77);
+        EXPECT_EQ(d.Velocidad, 12);
+    }
 }
 
 // Two whole cycles step by step: the size, a standing drone from its landing until it is full,

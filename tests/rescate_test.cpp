@@ -10,6 +10,10 @@
 #include "craft/perdida.h"
 #include "craft/rescate.h"
 #include "game/inicio.h"
+#include "game/principal.h"
+#include "invaders/drones.h"
+#include "tests/en_juego.h"
+#include "tests/guion.h"
 #include "tests/traza.h"
 #include "tests/vuelo_comun.h"
 
@@ -81,8 +85,15 @@ TEST_F(Rescate, BajadaSegunElLadoYLos51Llamadas) {
         Gente[7].Cuadro = 3;
         Gente[9].Figura = 3;
         Traza traza;
+        Guion guion;
+        guion.Numeros = {3, 1, 4};
 
         EntregaPasajeros();
+        // One step drawn per passenger, in list order.
+        EXPECT_EQ(guion.Pedidos, (std::vector<std::string>{"1..4", "1..4", "1..4"}));
+        EXPECT_EQ(Gente[5].Paso, 3);
+        EXPECT_EQ(Gente[7].Paso, 1);
+        EXPECT_EQ(Gente[9].Paso, 4);
         EXPECT_EQ(Descargando, -1);
         EXPECT_EQ(ContadorDescarga, 1);
         EXPECT_EQ(RumboSalida, k.salida);
@@ -93,8 +104,6 @@ TEST_F(Rescate, BajadaSegunElLadoYLos51Llamadas) {
             EXPECT_EQ(p.Direccion, k.letra);
             EXPECT_EQ(p.CeldaX, k.px / 40);
             EXPECT_EQ(p.CeldaY, k.py / 40);
-            EXPECT_GE(p.Paso, 1);
-            EXPECT_LE(p.Paso, 4);
             EXPECT_EQ(p.Liberada, -1);
             EXPECT_EQ(p.Salvada, -1);
         }
@@ -464,3 +473,122 @@ TEST_F(Rescate, LaListaLlenaNoCreceMas) {
 #endif
 
 }  // namespace
+
+// ---------------------------------------------------------------- whole frames
+
+class RescateEnFotogramas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreparaJuegoEnMarcha();
+        NuloFijaCarpeta("/juego");
+        UmbralPorcentaje = 50;
+        // No UFO or mothership flies (none would fire at the craft), yet the level goes on.
+        NumOvnis = 0;
+        OvnisRestantes = 30;
+        for (int i = 1; i <= 4; i++) Nodrizas[i].Inactiva = -1;
+        Escudo = Energia = 100;
+        VelocidadNave = 1;
+        // Four people: the one under test and three already delivered and gone.
+        NumGente = 4;
+        for (int i = 2; i <= 4; i++) {
+            Gente[i].X = Gente[i].Y = -100;
+            Gente[i].Liberada = Gente[i].Entregada = -1;
+        }
+        Liberadas = 3;
+        Libres = 1;
+    }
+};
+
+// The fall step runs inside the people's pass, before the craft's: a faller whose splat ends
+// in this frame is dead by the time the craft looks; one in its first splat frame is caught.
+TEST_F(RescateEnFotogramas, QuienMuereEnEsteFotogramaNoSeRecoge) {
+    for (uint8_t golpe : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("golpe " + std::to_string(golpe));
+        SetUp();
+        TipoPersona& p = Gente[1];
+        p.X = p.Y = int16_t(3200 + 480 + 20);
+        p.Cayendo = -1;
+        p.AlturaCaida = 20;
+        p.CuentaCaida = 0;
+        p.CuadroGolpe = golpe;
+        Libres = 0;
+        Abducidas = 1;
+        JuegaFotograma();
+        EXPECT_EQ(p.Salvada, golpe == 0 ? -1 : 0);
+        EXPECT_EQ(p.Muerta, golpe == 0 ? 0 : -1);
+        EXPECT_EQ(Salvadas, golpe == 0 ? 1 : 0);
+        EXPECT_EQ(Muertas, golpe == 0 ? 0 : 1);
+        EXPECT_EQ(NumPasajeros, golpe == 0 ? 1 : 0);
+        EXPECT_EQ(Libres + Abducidas + Salvadas + Liberadas + Muertas, 4);
+    }
+}
+
+// A drone at full size under the craft: the normal look shrinks it before the craft looks, the
+// retro look leaves it frozen at 64, and it is caught.
+TEST_F(RescateEnFotogramas, DronCongeladoEnElAspectoRetroSeCaptura) {
+    for (uint8_t spectrum : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("spectrum " + std::to_string(spectrum));
+        SetUp();
+        ModoSpectrum = spectrum;
+        NumDrones = DronesRestantes = 1;
+        IniciaDrones();
+        Drones[1].X = Drones[1].Y = 3200 + 480;
+        Drones[1].Velocidad = 0;
+        Escudo = 40;
+        JuegaFotograma();
+        EXPECT_EQ(Drones[1].Capturado, spectrum ? 4 : 0);
+        EXPECT_EQ(DronesRestantes, spectrum ? 0 : 1);
+        EXPECT_EQ(Escudo, spectrum ? 100 : 40);
+    }
+}
+
+// On the town's own layout: wherever the craft stops over the platform, its passenger steps off
+// onto one of the platform's walkable cells and walks there (until the pad takes it), counted
+// as delivered once, at the end of the stop.
+TEST_F(RescateEnFotogramas, BajaAndandoSobreLaPlataforma) {
+    struct Caso {
+        const char* nombre;
+        int32_t x, y;
+    };
+    for (const Caso& k : {Caso{"derecha abajo", 3080, 2150}, Caso{"derecha arriba", 3080, 2010},
+                          Caso{"izquierda arriba", 2930, 2010}, Caso{"izquierda abajo", 2930, 2150},
+                          Caso{"x 3008", 3008, 2160}, Caso{"y 2088", 2930, 2088}}) {
+        SCOPED_TRACE(k.nombre);
+        SetUp();
+        PreparaEntradasReales();
+        SituaNave(k.x, k.y);
+        RumboNave = 0;
+        TipoPersona& p = Gente[1];
+        p.X = p.Y = -64;
+        p.Salvada = -1;
+        Pasajeros[1] = 1;
+        NumPasajeros = 1;
+        Salvadas = 1;
+        Libres = 0;
+        int16_t x0 = 0, y0 = 0;
+        bool anduvo = false;
+        for (int f = 1; f <= 600; f++) {
+            JuegaFotograma();
+            ASSERT_EQ(NaveCaida, 0);
+            ASSERT_EQ(Libres + Abducidas + Salvadas + Liberadas + Muertas, 4);
+            ASSERT_EQ(Liberadas, f < 51 ? 3 : 4) << f;
+            if (p.Entregada == -1) break;
+            ASSERT_EQ(p.Liberada, -1);
+            // The platform's walkable block: cells 73..78 by 50..55.
+            const int32_t cx = (p.X + 12) / 40, cy = (p.Y + 12) / 40;
+            ASSERT_TRUE(cx >= 73 && cx <= 78 && cy >= 50 && cy <= 55) << p.X << ", " << p.Y;
+            ASSERT_NE(ClaseCelda(cx, cy), ClaseVacia) << p.X << ", " << p.Y;
+            if (f == 1) {
+                x0 = p.X;
+                y0 = p.Y;
+            }
+            anduvo = anduvo || p.X != x0 || p.Y != y0;
+            // Once the stop is over the craft circles far off, clear of the tower and the edges.
+            if (Descargando == 0 && NumPasajeros == 0) {
+                if (std::abs(NaveMapaX() - 1000) > 100) SituaNave(1000, 1000);
+                RumboNave = int16_t((RumboNave + 1) % 32);
+            }
+        }
+        EXPECT_TRUE(anduvo || p.Entregada == -1);
+    }
+}
