@@ -247,34 +247,47 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
         sy0 -= rs.Y;
     }
 
-    // Columns: which destination columns have a source column inside the source picture.
-    std::vector<int32_t> col(size_t(i1 - i0));
-    std::vector<Tramo> tramos;
+    // Columns: which destination columns have a source column inside the source picture. The
+    // tables live on the stack up to a screen's width, so the sprites of a frame allocate nothing.
+    constexpr int64_t ColumnasEnPila = 2048;
+    int32_t colPila[ColumnasEnPila];
+    Tramo tramosPila[ColumnasEnPila];
+    std::vector<int32_t> colMonton;
+    std::vector<Tramo> tramosMonton;
+    int32_t* col = colPila;
+    Tramo* tramos = tramosPila;
+    if (i1 - i0 > ColumnasEnPila) {
+        colMonton.resize(size_t(i1 - i0));
+        tramosMonton.resize(size_t(i1 - i0));
+        col = colMonton.data();
+        tramos = tramosMonton.data();
+    }
+    size_t numTramos = 0;
     int32_t minX = INT32_MAX, maxX = INT32_MIN;
     bool huecos = false;
     for (int64_t i = i0; i < i1; i++) {
         int64_t c = sx0 + Muestra(i, aw, asw, espejoX);
         int32_t d = int32_t(dx0 + i);
         if (c < 0 || c >= src.Ancho) {
-            col[size_t(i - i0)] = -1;
+            col[i - i0] = -1;
             huecos = true;
             continue;
         }
-        col[size_t(i - i0)] = int32_t(c);
+        col[i - i0] = int32_t(c);
         minX = std::min(minX, d);
         maxX = std::max(maxX, d);
-        if (!tramos.empty() && tramos.back().Dx + tramos.back().N == d &&
-            tramos.back().Sx + tramos.back().N == c)
-            tramos.back().N++;
+        Tramo* ultimo = numTramos > 0 ? &tramos[numTramos - 1] : nullptr;
+        if (ultimo && ultimo->Dx + ultimo->N == d && ultimo->Sx + ultimo->N == c)
+            ultimo->N++;
         else
-            tramos.push_back(Tramo{d, int32_t(c), 1});
+            tramos[numTramos++] = Tramo{d, int32_t(c), 1};
     }
-    if (tramos.empty()) {
+    if (numTramos == 0) {
         delete aparte;
         return Rect{};
     }
     // Long runs of consecutive source pixels go through the vector kernels; otherwise gather.
-    bool porTramos = huecos || int64_t(tramos.size()) * 8 <= (i1 - i0);
+    bool porTramos = huecos || int64_t(numTramos) * 8 <= (i1 - i0);
     int32_t primera = int32_t(dx0 + i0);
     int32_t n = int32_t(i1 - i0);
 
@@ -288,14 +301,12 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
         Color* d = dst.Px + int64_t(dyy) * dst.Paso;
         const Color* s = src.Px + f * src.Paso;
         if (porTramos) {
-            for (const Tramo& t : tramos) {
-                Fila(rop, d + t.Dx, s + t.Sx, t.N);
-            }
+            for (size_t t = 0; t < numTramos; t++) Fila(rop, d + tramos[t].Dx, s + tramos[t].Sx, tramos[t].N);
         } else {
             switch (rop) {
-                case Rop::SRCCOPY: FilaTabla<Rop::SRCCOPY>(d + primera, s, col.data(), n); break;
-                case Rop::SRCAND: FilaTabla<Rop::SRCAND>(d + primera, s, col.data(), n); break;
-                case Rop::MERGEPAINT: FilaTabla<Rop::MERGEPAINT>(d + primera, s, col.data(), n); break;
+                case Rop::SRCCOPY: FilaTabla<Rop::SRCCOPY>(d + primera, s, col, n); break;
+                case Rop::SRCAND: FilaTabla<Rop::SRCAND>(d + primera, s, col, n); break;
+                case Rop::MERGEPAINT: FilaTabla<Rop::MERGEPAINT>(d + primera, s, col, n); break;
             }
         }
     }

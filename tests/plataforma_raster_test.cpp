@@ -156,6 +156,19 @@ TEST(Raster, EstiraCasiUnoAUnoYRecorta) {
     EXPECT_EQ(dobles, 4);
     EXPECT_EQ(d.Pixel(0, 0), 0u);
     EXPECT_EQ(d.Pixel(1023, 2), 1019u);
+    // Wider than the column tables kept on the stack, and at their edge: the same rule.
+    for (int32_t ancho : {2048, 2049, 3000}) {
+        Superficie w(ancho, 3, 0xFFFFFF);
+        StretchBlt(w, 0, 0, ancho, 3, src, 0, 0, 1020, 3, Rop::SRCCOPY);
+        int repetidos = 0;
+        for (int32_t x = 1; x < ancho; x++) {
+            int32_t paso = int32_t(w.Pixel(x, 1)) - int32_t(w.Pixel(x - 1, 1));
+            ASSERT_TRUE(paso == 0 || paso == 1) << ancho << ": " << x;
+            repetidos += paso == 0;
+        }
+        EXPECT_EQ(repetidos, ancho - 1020) << ancho;
+        EXPECT_EQ(w.Pixel(ancho - 1, 2), 1019u) << ancho;
+    }
 
     // Clipped at every edge and with the source partly outside its picture: what lands agrees
     // with the unclipped stretch, and pixels whose source lies outside keep their value.
