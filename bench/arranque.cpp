@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
+#include "bench/medida.h"
 #include "game/estado.h"
 #include "craft/misiles.h"
 #include "game/principal.h"
@@ -150,21 +151,6 @@ void FotogramaNormal(benchmark::State& state) {
 }
 BENCHMARK(FotogramaNormal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The median time of one 1024 x 1024 copy of 32-bit pixels, in nanoseconds.
-double MedianaCopiaVista() {
-    std::vector<uint32_t> a(1024 * 1024, 1), b(1024 * 1024, 2);
-    std::vector<double> t;
-    for (int i = 0; i < 41; i++) {
-        auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(b.data(), a.data(), a.size() * sizeof(uint32_t));
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-        t.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::nth_element(t.begin(), t.begin() + 20, t.end());
-    return t[20];
-}
-
 // Every roll the highest of its range: no mothership fires, so no frame holds a shot.
 int16_t TiradaAlta(int16_t, int16_t Maximo) { return Maximo; }
 
@@ -229,8 +215,7 @@ void FotogramaFase5(benchmark::State& state) {
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
     }
     TiradaFija = nullptr;
-    std::nth_element(tiempos.begin(), tiempos.begin() + long(tiempos.size() / 2), tiempos.end());
-    state.counters["veces_copia"] = tiempos[tiempos.size() / 2] / copia;
+    state.counters["veces_copia"] = Mediana(tiempos) / copia;
 }
 BENCHMARK(FotogramaFase5)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -35,21 +35,21 @@ void PintaResplandor() {
            Rop::MERGEPAINT);
 }
 
-void DisparaOvni(uint8_t Indice) {
+bool DisparaOvni(uint8_t Indice) {
     assert(Indice >= 1 && Indice <= NumOvnis);
     const int16_t r = Aleatorio(1, 2);
     const int16_t e = int16_t(Ovnis[Indice].X - ScrollX + 32);
     const int16_t i = int16_t(Ovnis[Indice].Y - ScrollY + 32);
     const int32_t o = Extremo(NaveX + 32, e, r);
     const int32_t t = Extremo(NaveY + 32, i, r);
-    if (Aleatorio(0, 5) != 0) return;
+    if (Aleatorio(0, 5) != 0) return false;
 
     PicScroll.AnchoPluma = 4;
     Linea(PicScroll, e, i, o, t, RGB(0, 255, 0));
     PicScroll.AnchoPluma = 1;
     OrdenSonidoArchivo("Play", "Laserovni.wav");
     Espera(EsperaDisparo);
-    if (r != 1 || Descargando != 0) return;
+    if (r != 1 || Descargando != 0) return true;
 
     // The shield is tested after it is lowered: the hit that empties it costs hull too. Both
     // may dip below 0 on the way; the shield is put back to 0.
@@ -67,6 +67,7 @@ void DisparaOvni(uint8_t Indice) {
     }
     Llama("PintaContadores", PintaContadores);
     Llama("PintaEscudoEnergia", PintaEscudoEnergia);
+    return true;
 }
 
 // Straight onto the shown view, with no view test: one out of view is clipped away, but its

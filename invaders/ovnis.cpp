@@ -72,6 +72,11 @@ void Rumbo(uint8_t i) {
     if (o.ModoAltura == 2) o.AlturaMin = uint8_t(Aleatorio(20, 70));
 }
 
+// True when a 64 x 64 box at view (x, y) overlaps the glow's square around the craft.
+bool TapaResplandor(int32_t x, int32_t y) {
+    return x < NaveX - 28 + 120 && x + 64 > NaveX - 28 && y < NaveY - 28 + 120 && y + 64 > NaveY - 28;
+}
+
 // Rise, then sink, in the same step: reaching the top turns the UFO down at once.
 void Altura(uint8_t i) {
     TipoOvni& o = Ovnis[i];
@@ -121,6 +126,10 @@ void SituaOvni(int16_t X, int16_t Y, uint8_t Indice) {
 // enemy painter may set the next level up: so no reference into the table lives across them,
 // the count is read at each pass, and record i is left alone once its explosion has ended.
 void MueveOvnis() {
+    // The glow goes before each UFO in view. Drawn again over itself it changes nothing, so it
+    // is drawn again only once something has been drawn over its square since: a UFO or its
+    // shadow there, or a shot.
+    bool resplandor = false;
     for (int32_t n = 1; n <= NumOvnis; n++) {
         assert(n <= 100);
         const uint8_t i = uint8_t(n);
@@ -131,10 +140,14 @@ void MueveOvnis() {
         if (Ovnis[i].Destruido == -1) continue;
         PintaOvnito(i);
         if (EnVista(Ovnis[i].X, Ovnis[i].Y, 64, 64)) {
-            PintaResplandor();
+            if (!resplandor) PintaResplandor();
+            resplandor = Escudo > 0;
             PintaOvni(i);
+            const int32_t x = Ovnis[i].X - ScrollX, y = Ovnis[i].Y - ScrollY;
+            if (TapaResplandor(x, y) || TapaResplandor(x - Ovnis[i].SombraX, y + Ovnis[i].SombraY))
+                resplandor = false;
             Ovnis[i].EnPantalla = -1;
-            DisparaOvni(i);
+            if (DisparaOvni(i)) resplandor = false;
         } else {
             Ovnis[i].EnPantalla = 0;
         }

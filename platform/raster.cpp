@@ -423,20 +423,27 @@ void Linea(Superficie& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color 
         if (!RecortaSegmento(a, b, e, f, -w - 1.0, -w - 1.0, s.Ancho + w + 1.0, s.Alto + w + 1.0)) return;
         X1 = int64_t(a); Y1 = int64_t(b); X2 = int64_t(e); Y2 = int64_t(f);
     }
-    // The pen: a disc of diameter w (a square for 1 and 2 pixels).
-    std::vector<std::pair<int32_t, int32_t>> pluma;
+    // The pen: a disc of diameter w (a square for 1 and 2 pixels). The game's pens fit the
+    // fixed buffer, so a line allocates nothing; only a pen wider than 16 takes the heap.
+    std::pair<int32_t, int32_t> fija[256];
+    std::vector<std::pair<int32_t, int32_t>> grande;
+    if (w > 16) grande.resize(size_t(w) * size_t(w));
+    std::pair<int32_t, int32_t>* celdas = w > 16 ? grande.data() : fija;
+    size_t n = 0;
     double cx = (alto - bajo) / 2.0, r2 = (w / 2.0) * (w / 2.0);
     for (int32_t dy = -bajo; dy <= alto; dy++)
         for (int32_t dx = -bajo; dx <= alto; dx++) {
             double ex = dx - cx, ey = dy - cx;
-            if (w <= 2 || ex * ex + ey * ey <= r2 + 0.25) pluma.emplace_back(dx, dy);
+            if (w <= 2 || ex * ex + ey * ey <= r2 + 0.25) celdas[n++] = {dx, dy};
         }
+    const std::pair<int32_t, int32_t>* const pluma = celdas;
     int64_t dx = std::llabs(X2 - X1), dy = -std::llabs(Y2 - Y1);
     int64_t px = X1 < X2 ? 1 : -1, py = Y1 < Y2 ? 1 : -1;
     int64_t err = dx + dy, x = X1, y = Y1;
     int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
     for (;;) {
-        for (auto [ox, oy] : pluma) {
+        for (size_t k = 0; k < n; k++) {
+            const auto [ox, oy] = pluma[k];
             int64_t qx = x + ox, qy = y + oy;
             if (qx >= 0 && qy >= 0 && qx < s.Ancho && qy < s.Alto) {
                 s.PonPixel(int32_t(qx), int32_t(qy), c);
