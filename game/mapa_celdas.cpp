@@ -1,11 +1,14 @@
 // The cell map: the reader with its checks, the three analyses and the cell grid view.
 #include "game/mapa_celdas.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "assets/formularios.h"
+#include "assets/trazado.h"
 #include "game/estado.h"
 #include "game/redondeo.h"
 
@@ -30,6 +33,20 @@ uint8_t Clase(uint8_t codigo) {
     return ClaseVacia;
 }
 
+// The codes a map may hold: those the movement classes name, and those the town's own layout
+// gives its not walkable cells. Anything else is a damaged or foreign map.
+bool CodigoDeLaCiudad(uint8_t codigo) {
+    if (Clase(codigo) != ClaseVacia) return true;
+    switch (codigo) {
+    case CodSuelo: case CodEntradaO: case CodEntradaE: case CodEntradaS: case CodEntradaN:
+    case CodCarril: case CodCruce: case CodAgua: case CodOrilla: case CodVia: case CodArcen:
+    case CodEdificios: case CodCasas: case CodNaves: case CodParque: case CodPlaza:
+    case CodArboleda: case CodBaseTorre: case CodAngar: case CodEstacion:
+        return true;
+    }
+    return false;
+}
+
 void Anota(int x, int y, char16_t d) {
     // Only the first 40 are kept: the table has no room for more, and the count tells.
     if (NumEntradas < 40) Entradas[NumEntradas + 1] = {uint8_t(x), uint8_t(y), d};
@@ -44,40 +61,58 @@ bool EsCruce(int x, int y) {
 }  // namespace
 
 bool LeeMapaCeldas(const std::string& ruta, std::string& error) {
-    std::FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f) {
-        error = ruta + ": no se puede abrir el archivo";
-        return false;
-    }
+    int64_t largo = 0;
+    const int fd = AbreArchivoRegular(ruta, largo, error);
+    if (fd < 0) return false;
     // Bytes after the last cell are never read.
-    std::vector<unsigned char> d(4 + Lado * Lado);
-    size_t leidos = std::fread(d.data(), 1, d.size(), f);
-    bool fallo = std::ferror(f) != 0;
-    std::fclose(f);
-    if (fallo) {
-        error = ruta + ": no se puede leer el archivo";
-        return false;
+    std::vector<uint8_t> d(4 + Lado * Lado);
+    size_t leidos = 0;
+    while (leidos < d.size()) {
+        const ssize_t n = read(fd, d.data() + leidos, d.size() - leidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = ruta + ": cannot read (" + std::strerror(errno) + ")";
+            close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        leidos += size_t(n);
     }
-    if (leidos < 4) {
-        error = ruta + ": el archivo es más corto que sus medidas (" + std::to_string(leidos) +
-                " bytes)";
+    close(fd);
+    return LeeMapaCeldasDeMemoria({d.data(), leidos}, ruta, error);
+}
+
+bool LeeMapaCeldasDeMemoria(std::span<const uint8_t> d, const std::string& nombre, std::string& error) {
+    if (d.size() < 4) {
+        error = nombre + ": the file is shorter than its sizes (" + std::to_string(d.size()) + " bytes)";
         return false;
     }
     int16_t mx = int16_t(d[0] | (d[1] << 8)), my = int16_t(d[2] | (d[3] << 8));
     if (mx != Lado - 1 || my != Lado - 1) {
-        error = ruta + ": las medidas son " + std::to_string(mx) + " y " + std::to_string(my) +
-                ", deben ser 159 y 159";
+        error = nombre + ": the sizes are " + std::to_string(mx) + " and " + std::to_string(my) +
+                ", they must be 159 and 159";
         return false;
     }
-    if (leidos < d.size()) {
-        error = ruta + ": el archivo es más corto que sus medidas (" + std::to_string(leidos) +
-                " bytes de " + std::to_string(d.size()) + ")";
+    const size_t celdas = size_t(Lado) * Lado;
+    if (d.size() < 4 + celdas) {
+        error = nombre + ": the file is shorter than its sizes (" + std::to_string(d.size()) +
+                " bytes of " + std::to_string(4 + celdas) + ")";
         return false;
     }
+    for (int y = 0; y < Lado; y++)
+        for (int x = 0; x < Lado; x++) {
+            const uint8_t c = d[4 + size_t(y) * Lado + x];
+            if (!CodigoDeLaCiudad(c)) {
+                error = nombre + ": the cell at column " + std::to_string(x) + ", row " +
+                        std::to_string(y) + " holds code " + std::to_string(c) +
+                        ", which the town does not use";
+                return false;
+            }
+        }
     MapaMaxX = mx;
     MapaMaxY = my;
     for (int y = 0; y < Lado; y++)
-        for (int x = 0; x < Lado; x++) MapaCeldas[x][y] = d[4 + y * Lado + x];
+        for (int x = 0; x < Lado; x++) MapaCeldas[x][y] = d[4 + size_t(y) * Lado + x];
     return true;
 }
 
@@ -126,18 +161,18 @@ uint8_t ClaseCelda(int32_t columna, int32_t fila) {
 bool CompruebaMapa(std::string& error) {
     if (NumEntradas != 40) {
         error = "MapaDim.map: " + std::to_string(NumEntradas) +
-                " entradas de carril en el borde, deben ser 40";
+                " lane entries on the border, there must be 40";
         return false;
     }
     if (NumCoordCruces < 2) {
-        error = "MapaDim.map: el mapa no tiene ningún cruce";
+        error = "MapaDim.map: the map has no crossing";
         return false;
     }
     if (NumCoordCruces > 2 * MaxCruces) {
         error = "MapaDim.map: " +
-                (NumCoordCruces == 32766 ? std::string("demasiados")
+                (NumCoordCruces == 32766 ? std::string("too many")
                                          : std::to_string(NumCoordCruces / 2)) +
-                " cruces, como mucho deben ser 127";
+                " crossings, there may be 127 at most";
         return false;
     }
     return true;
@@ -145,12 +180,7 @@ bool CompruebaMapa(std::string& error) {
 
 bool CargaMapaSpectrum(const std::string& ruta, std::string& error) {
     Superficie s;
-    if (!CargaBMP(s, ruta, error)) return false;
-    if (s.Ancho != 6400 || s.Alto != 6400) {
-        error = ruta + ": la imagen mide " + std::to_string(s.Ancho) + " por " +
-                std::to_string(s.Alto) + ", debe medir 6400 por 6400";
-        return false;
-    }
+    if (!CargaBMP(s, ruta, error, LadoMapa, LadoMapa)) return false;
     Superficie& destino = FormSpritesSpectrum().PicMapa;
     std::swap(destino.Px, s.Px);
     std::swap(destino.Ancho, s.Ancho);

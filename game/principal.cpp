@@ -4,6 +4,7 @@
 
 #include <future>
 #include <iostream>
+#include <new>
 
 #include "assets/formularios.h"
 #include "craft/laser.h"
@@ -137,18 +138,24 @@ void MueveActoresSpectrum() {
 }  // namespace
 
 int ArrancaJuego() {
-    CreaFormPrincipal();
-    // The holders paint in the background while the window shows and the files are read;
-    // whoever needs a holder first waits for it.
-    auto catalogo = std::async(std::launch::async, PintaCatalogo);
+    // Whatever stops the start-up ends it with one line and status 1, never an abort.
+    std::future<void> catalogo;
     try {
+        CreaFormPrincipal();
+        // The holders paint in the background while the window shows and the files are read;
+        // whoever needs a holder first waits for it.
+        catalogo = std::async(std::launch::async, PintaCatalogo);
         Form_Load();
+        return 0;
     } catch (const ErrorArranque& e) {
         std::cerr << e.what() << std::endl;
-        catalogo.wait();
-        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "not enough memory to start the game" << std::endl;  // allocates nothing
+    } catch (const std::exception& e) {
+        std::cerr << "cannot start the game: " << e.what() << std::endl;
     }
-    return 0;
+    if (catalogo.valid()) catalogo.wait();
+    return 1;
 }
 
 void Form_Load() {

@@ -1,10 +1,12 @@
 // 24-bit BMP files: loading into a surface (bottom-up or top-down rows) and writing one.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <algorithm>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -22,70 +24,134 @@ struct Archivo {
     ~Archivo() { if (F) std::fclose(F); }
 };
 
+struct Descriptor {
+    int Fd;
+    ~Descriptor() { if (Fd >= 0) close(Fd); }
+};
+
 constexpr int32_t LadoMaximo = 32768;
 
 }  // namespace
 
-bool CargaBMP(Superficie& s, const std::string& ruta0, std::string& error) {
-    std::string ruta = RutaLocal(ruta0);
-    auto falla = [&](const std::string& que) {
-        error = ruta + ": " + que;
-        return false;
-    };
-    Archivo a{std::fopen(ruta.c_str(), "rb")};
-    if (!a.F) return falla(std::string("cannot open (") + std::strerror(errno) + ")");
-    uint8_t cab[54];
-    size_t leidos = std::fread(cab, 1, sizeof cab, a.F);
-    if (leidos < 2 || cab[0] != 'B' || cab[1] != 'M') return falla("not a BMP file");
-    if (leidos < 26) return falla("truncated header");
-    uint32_t offset = Lee32(cab + 10), tamCab = Lee32(cab + 14);
-    if (tamCab < 40) return falla("unsupported BMP header (only Windows BMP with a 40-byte or larger header)");
-    if (leidos < 54) return falla("truncated header");
-    int32_t ancho = int32_t(Lee32(cab + 18)), alto = int32_t(Lee32(cab + 22));
-    uint16_t bits = Lee16(cab + 28);
-    uint32_t compresion = Lee32(cab + 30);
-    if (bits != 24) return falla("not a 24-bit BMP (" + std::to_string(bits) + " bits per pixel)");
-    if (compresion != 0) return falla("compressed BMP, only uncompressed 24-bit is read");
-    bool deArriba = alto < 0;
+namespace {
+
+// What the header says, once it is found sound and the file long enough for it.
+struct CabeceraBMP {
+    int32_t Ancho = 0, Alto = 0;
+    bool DeArriba = false;  // rows stored from the top (negative height)
+    uint32_t Offset = 0;    // where the pixels start
+    size_t Fila = 0;        // bytes a row, padding included
+};
+
+// `cab`: the file's first bytes (54 are enough), `largo`: its whole length.
+bool LeeCabecera(std::span<const uint8_t> cab, uint64_t largo, int32_t anchoPedido,
+                 int32_t altoPedido, CabeceraBMP& c, std::string& fallo) {
+    if (cab.size() < 2 || cab[0] != 'B' || cab[1] != 'M') return fallo = "not a BMP file", false;
+    if (cab.size() < 26) return fallo = "truncated header", false;
+    c.Offset = Lee32(&cab[10]);
+    uint32_t tamCab = Lee32(&cab[14]);
+    if (tamCab < 40)
+        return fallo = "unsupported BMP header (only Windows BMP with a 40-byte or larger header)", false;
+    if (cab.size() < 54) return fallo = "truncated header", false;
+    int32_t ancho = int32_t(Lee32(&cab[18])), alto = int32_t(Lee32(&cab[22]));
+    uint16_t bits = Lee16(&cab[28]);
+    uint32_t compresion = Lee32(&cab[30]);
+    if (bits != 24) return fallo = "not a 24-bit BMP (" + std::to_string(bits) + " bits per pixel)", false;
+    if (compresion != 0) return fallo = "compressed BMP, only uncompressed 24-bit is read", false;
+    c.DeArriba = alto < 0;
     int64_t altoAbs = alto < 0 ? -int64_t(alto) : alto;
     if (ancho <= 0 || altoAbs == 0 || ancho > LadoMaximo || altoAbs > LadoMaximo)
-        return falla("bad image size " + std::to_string(ancho) + " x " + std::to_string(alto));
-    if (offset < 14 + tamCab) return falla("bad pixel data offset");
-    size_t fila = (size_t(ancho) * 3 + 3) & ~size_t(3);
-    size_t datos = fila * size_t(altoAbs);
-    if (std::fseek(a.F, 0, SEEK_END) != 0) return falla("cannot read");
-    long largo = std::ftell(a.F);
+        return fallo = "bad image size " + std::to_string(ancho) + " x " + std::to_string(alto), false;
+    // The size the caller needs is checked before anything is mapped or allocated: a header
+    // may claim gigabytes.
+    if ((anchoPedido > 0 && ancho != anchoPedido) || (altoPedido > 0 && altoAbs != altoPedido))
+        return fallo = "the image is " + std::to_string(ancho) + " x " + std::to_string(altoAbs) +
+                       ", it must be " + std::to_string(anchoPedido) + " x " + std::to_string(altoPedido),
+               false;
+    if (c.Offset < 14 + uint64_t(tamCab)) return fallo = "bad pixel data offset", false;
+    c.Ancho = ancho;
+    c.Alto = int32_t(altoAbs);
+    c.Fila = (size_t(ancho) * 3 + 3) & ~size_t(3);
+    const uint64_t datos = uint64_t(c.Fila) * uint64_t(altoAbs);
     // The last row may lack its padding in some writers; its pixels must all be there.
-    if (largo < 0 || uint64_t(largo) < uint64_t(offset) + datos - (fila - size_t(ancho) * 3))
-        return falla("truncated: " + std::to_string(largo) + " bytes, the image needs " +
-                     std::to_string(uint64_t(offset) + datos));
-    // The town picture is 123 MB: map the file and convert its rows in a few threads.
-    void* mapa = mmap(nullptr, size_t(largo), PROT_READ, MAP_PRIVATE, fileno(a.F), 0);
-    if (mapa == MAP_FAILED) return falla(std::string("cannot read (") + std::strerror(errno) + ")");
-    const uint8_t* datos0 = static_cast<const uint8_t*>(mapa) + offset;
+    if (largo < c.Offset + datos - (c.Fila - size_t(ancho) * 3))
+        return fallo = "truncated: " + std::to_string(largo) + " bytes, the image needs " +
+                       std::to_string(c.Offset + datos),
+               false;
+    return true;
+}
+
+// The pixels from `px` (the file's bytes at the offset) into the surface.
+void Convierte(const CabeceraBMP& c, const uint8_t* px, Superficie& s) {
     Superficie nueva;
-    ReservaSinRellenar(nueva, ancho, int32_t(altoAbs));
+    ReservaSinRellenar(nueva, c.Ancho, c.Alto);
     auto convierte = [&](int32_t y0, int32_t y1) {
         for (int32_t y = y0; y < y1; y++) {
-            const uint8_t* f = datos0 + fila * size_t(deArriba ? y : nueva.Alto - 1 - y);
+            const uint8_t* f = px + c.Fila * size_t(c.DeArriba ? y : nueva.Alto - 1 - y);
             Color* d = nueva.Fila(y);
-            for (int32_t x = 0; x < ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
-            for (int32_t x = ancho; x < nueva.Paso; x++) d[x] = 0;
+            for (int32_t x = 0; x < c.Ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
+            for (int32_t x = c.Ancho; x < nueva.Paso; x++) d[x] = 0;
         }
     };
-    int32_t hilos = int32_t(std::min<int64_t>(8, std::max<int64_t>(1, int64_t(datos) / (8 << 20))));
+    // The town picture is 123 MB: its rows are converted in a few threads.
+    const int64_t datos = int64_t(c.Fila) * c.Alto;
+    int32_t hilos = int32_t(std::min<int64_t>(8, std::max<int64_t>(1, datos / (8 << 20))));
     std::vector<std::thread> trabajo;
     for (int32_t k = 1; k < hilos; k++)
         trabajo.emplace_back(convierte, nueva.Alto * k / hilos, nueva.Alto * (k + 1) / hilos);
     convierte(0, nueva.Alto / hilos);
     for (auto& t : trabajo) t.join();
-    munmap(mapa, size_t(largo));
     // Keep the control's place, flags and handlers; take the new pixels.
     std::swap(s.Px, nueva.Px);
     std::swap(s.Ancho, nueva.Ancho);
     std::swap(s.Alto, nueva.Alto);
     std::swap(s.Paso, nueva.Paso);
     MarcaCambio(s, 0, 0, s.Ancho, s.Alto);
+}
+
+}  // namespace
+
+bool CargaBMPDeMemoria(Superficie& s, std::span<const uint8_t> bytes, const std::string& nombre,
+                       std::string& error, int32_t ancho, int32_t alto) {
+    CabeceraBMP c;
+    std::string fallo;
+    if (!LeeCabecera(bytes.first(std::min<size_t>(bytes.size(), 54)), bytes.size(), ancho, alto, c, fallo)) {
+        error = nombre + ": " + fallo;
+        return false;
+    }
+    Convierte(c, bytes.data() + c.Offset, s);
+    error.clear();
+    return true;
+}
+
+bool CargaBMP(Superficie& s, const std::string& ruta0, std::string& error, int32_t ancho, int32_t alto) {
+    std::string ruta = RutaLocal(ruta0);
+    int64_t largo = 0;
+    Descriptor d{AbreArchivoRegular(ruta, largo, error)};
+    if (d.Fd < 0) return false;
+    uint8_t cab[54];
+    ssize_t leidos;
+    do leidos = pread(d.Fd, cab, sizeof cab, 0);
+    while (leidos < 0 && errno == EINTR);
+    if (leidos < 0) {
+        error = ruta + ": cannot read (" + std::strerror(errno) + ")";
+        return false;
+    }
+    CabeceraBMP c;
+    std::string fallo;
+    if (!LeeCabecera({cab, size_t(leidos)}, uint64_t(largo), ancho, alto, c, fallo)) {
+        error = ruta + ": " + fallo;
+        return false;
+    }
+    // Mapped, not read: the town picture is 123 MB. Only as far as the pixels go.
+    const size_t hasta = size_t(std::min<uint64_t>(uint64_t(largo), c.Offset + uint64_t(c.Fila) * c.Alto));
+    void* mapa = mmap(nullptr, hasta, PROT_READ, MAP_PRIVATE, d.Fd, 0);
+    if (mapa == MAP_FAILED) {
+        error = ruta + ": cannot read (" + std::strerror(errno) + ")";
+        return false;
+    }
+    Convierte(c, static_cast<const uint8_t*>(mapa) + c.Offset, s);
+    munmap(mapa, hasta);
     error.clear();
     return true;
 }

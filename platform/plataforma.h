@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,11 +94,21 @@ Imagen Instantanea(const Superficie& s);
 // Gives the surface a held picture; a repaint of a non-persistent surface shows it.
 void AsignaRetenida(Superficie& s, Imagen img);
 
-// Loads a 24-bit BMP file into the surface, which takes the image's size. On failure the
-// surface is untouched and `error` holds one line naming the file and the fault.
-bool CargaBMP(Superficie& s, const std::string& ruta, std::string& error);
+// Loads a 24-bit BMP file into the surface, which takes the image's size. With `ancho` and
+// `alto` given, an image of any other size is refused before a pixel is allocated. On failure
+// the surface is untouched and `error` holds one line naming the file and the fault.
+bool CargaBMP(Superficie& s, const std::string& ruta, std::string& error, int32_t ancho = 0,
+              int32_t alto = 0);
+// The same from the file's bytes in memory; `nombre` heads the error line.
+bool CargaBMPDeMemoria(Superficie& s, std::span<const uint8_t> bytes, const std::string& nombre,
+                       std::string& error, int32_t ancho = 0, int32_t alto = 0);
 // Writes a surface as a 24-bit BMP (tools and tests).
 bool GuardaBMP(const Superficie& s, const std::string& ruta);
+
+// Opens a file for reading, but only a regular file: a FIFO or a device in its place would
+// block start-up or never end. The descriptor (the caller closes it) and the file's length, or
+// -1 with one line naming the file and the reason in `error`.
+int AbreArchivoRegular(const std::string& ruta, int64_t& largo, std::string& error);
 
 // Marks a region of a surface as changed so the screen catches up at the next pump. The raster
 // routines call it themselves; painters that write pixels directly into a shown surface call it.

@@ -381,6 +381,11 @@ TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
          std::string("\x63\0\x63\0", 4) + std::string(100 * 100, '\0')},
         {"bmp ausente", "MapaSpectrum.bmp", ""},
         {"bmp que no es bmp", "MapaSpectrum.bmp", "esto no es una imagen"},
+        {"mapa con un código que el pueblo no usa", "MapaDim.map",
+         std::string("\x9f\0\x9f\0", 4) + std::string(160 * 160, '\x08').replace(5, 1, "\x4d")},
+        {"bmp que dice medir 32768 x 32768", "MapaSpectrum.bmp",
+         std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x80\0\0\0\x80\0\0\x01\0\x18\0", 30) +
+             std::string(24, '\0')},
     };
     for (const ArchivoMalo& c : casos) {
         SCOPED_TRACE(c.nombre);

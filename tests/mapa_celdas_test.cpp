@@ -121,20 +121,28 @@ TEST_F(MapaCeldas_, ArchivosMalosSeNombranYNoTocanNada) {
     otrasMedidas[0] = 158;
     otraAltura[2] = 160;
     negativas[0] = negativas[1] = negativas[2] = negativas[3] = 0xFF;
+    // Codes the town does not use, with the cell named column first.
+    Bytes codigo20 = MapaJugable(), codigo234 = MapaJugable(), codigo255 = MapaJugable();
+    Pon(codigo20, 17, 9, 20);
+    Pon(codigo234, 159, 159, 234);
+    Pon(codigo255, 0, 0, 255);
     struct Caso {
         const char* que;
         Bytes bytes;
         const char* dice;
     } casos[] = {
-        {"vacío", {}, "más corto"},
-        {"tres bytes", {159, 0, 159}, "más corto"},
-        {"solo las medidas", {159, 0, 159, 0}, "más corto"},
-        {"una celda de menos", corto, "25603 bytes de 25604"},
-        {"158 columnas", otrasMedidas, "158 y 159"},
-        {"160 filas", otraAltura, "159 y 160"},
-        {"medidas negativas", negativas, "-1 y -1"},
+        {"vacío", {}, "shorter than its sizes (0 bytes)"},
+        {"tres bytes", {159, 0, 159}, "shorter than its sizes (3 bytes)"},
+        {"solo las medidas", {159, 0, 159, 0}, "shorter than its sizes (4 bytes of 25604)"},
+        {"una celda de menos", corto, "25603 bytes of 25604"},
+        {"158 columnas", otrasMedidas, "158 and 159"},
+        {"160 filas", otraAltura, "159 and 160"},
+        {"medidas negativas", negativas, "-1 and -1"},
         // A huge announced size is refused before anything is read for it.
-        {"medidas enormes", {0xFF, 0x7F, 0xFF, 0x7F}, "32767 y 32767"},
+        {"medidas enormes", {0xFF, 0x7F, 0xFF, 0x7F}, "32767 and 32767"},
+        {"código 20", codigo20, "column 17, row 9 holds code 20,"},
+        {"código 234 en la última celda", codigo234, "column 159, row 159 holds code 234,"},
+        {"código 255 en la primera", codigo255, "column 0, row 0 holds code 255,"},
     };
     MapaCeldas[3][4] = 77;
     for (const Caso& c : casos) {
@@ -148,9 +156,9 @@ TEST_F(MapaCeldas_, ArchivosMalosSeNombranYNoTocanNada) {
     }
     std::string error;
     EXPECT_FALSE(LeeMapaCeldas(carpeta + "/no_existe.map", error));
-    EXPECT_NE(error.find("no_existe.map: no se puede abrir"), std::string::npos) << error;
+    EXPECT_NE(error.find("no_existe.map: cannot open (No such file or directory)"), std::string::npos) << error;
     EXPECT_FALSE(LeeMapaCeldas(carpeta, error));  // a folder, not a file
-    EXPECT_NE(error.find(carpeta), std::string::npos) << error;
+    EXPECT_NE(error.find(carpeta + ": not a regular file"), std::string::npos) << error;
 }
 
 TEST_F(MapaCeldas_, LosBytesTrasLaUltimaCeldaNoSeLeen) {
@@ -171,7 +179,7 @@ TEST_F(MapaCeldas_, ClasesDeLasCeldas) {
         {7, 9, 5, ClaseCebra},   {8, 9, 6, ClaseCebra},    {9, 9, 7, ClaseEsquina},
         {10, 9, 233, ClaseEsquina}, {11, 9, 8, ClaseAcera}, {12, 9, 197, ClaseAcera},
         {13, 9, 54, ClaseAcera}, {14, 9, 0, ClaseVacia},   {15, 9, 100, ClaseVacia},
-        {16, 9, 20, ClaseVacia}, {17, 9, 234, ClaseVacia}, {18, 9, 255, ClaseVacia},
+        {16, 9, 110, ClaseVacia}, {17, 9, 142, ClaseVacia}, {18, 9, 170, ClaseVacia},
         // Border codes away from the border are plain empty cells and give no entry.
         {20, 20, 1, ClaseVacia}, {21, 20, 2, ClaseVacia}, {22, 20, 3, ClaseVacia},
         {23, 20, 4, ClaseVacia}, {20, 1, 3, ClaseVacia},  {1, 20, 2, ClaseVacia},
@@ -258,14 +266,14 @@ TEST_F(MapaCeldas_, MapasQueNoSePuedenJugar) {
         const char* dice;
     } casos[] = {
         {"40 entradas y un cruce", MapaJugable(), true, ""},
-        {"39 entradas", ConEntradas(39), false, "39 entradas"},
-        {"41 entradas", ConEntradas(41), false, "41 entradas"},
-        {"sin entradas", ConEntradas(0), false, "0 entradas"},
-        {"sin cruces", ConCruces(0), false, "ningún cruce"},
+        {"39 entradas", ConEntradas(39), false, "39 lane entries"},
+        {"41 entradas", ConEntradas(41), false, "41 lane entries"},
+        {"sin entradas", ConEntradas(0), false, "0 lane entries"},
+        {"sin cruces", ConCruces(0), false, "no crossing"},
         {"127 cruces", ConCruces(127), true, ""},
-        {"128 cruces", ConCruces(128), false, "128 cruces"},
+        {"128 cruces", ConCruces(128), false, "128 crossings"},
         {"todo esquinas", [&] { Bytes b = esquinas; for (int x = 10; x < 50; x++) Pon(b, x, 0, 3); return b; }(),
-         false, "demasiados cruces"},
+         false, "too many crossings"},
     };
     for (const Caso& c : casos) {
         ReiniciaEstado();
@@ -322,12 +330,23 @@ TEST_F(MapaCeldas_, ElPuebloSpectrumSeCargaOSeNombraSuFallo) {
     ocho[18] = 1;    // 1 x 1
     ocho[22] = 1;
     ocho[28] = 8;    // bits per pixel
+    // A header that claims 32768 x 32768, in a sparse file long enough for it: refused before
+    // 4 GiB are mapped or allocated.
+    Bytes enorme = {'B', 'M'};
+    enorme.resize(54, 0);
+    enorme[10] = 54;
+    enorme[14] = 40;
+    enorme[19] = enorme[23] = 0x80;  // 32768 wide and high
+    enorme[28] = 24;
+    std::string mentira = Escribe(enorme, "enorme.bmp");
+    std::filesystem::resize_file(mentira, 54 + uint64_t(32768) * 3 * 32768);
     struct Caso {
         std::string ruta;
         const char* dice;
     } casos[] = {
         {carpeta + "/no_existe.bmp", "no_existe.bmp"},
-        {otra, "100 por 100"},
+        {otra, ": the image is 100 x 100, it must be 6400 x 6400"},
+        {mentira, ": the image is 32768 x 32768, it must be 6400 x 6400"},
         {Escribe(ocho, "ocho.bmp"), "24"},
         {Escribe({'h', 'o', 'l', 'a'}, "texto.bmp"), "texto.bmp"},
     };

@@ -64,7 +64,17 @@ TEST_F(BMP, GuardaYCargaDeAbajoArribaYDeArribaAbajo) {
 
     // A Windows-style path with backslashes names the same file.
     Superficie e;
-    EXPECT_TRUE(CargaBMP(e, dir + "\\a.bmp", error)) << error;
+    EXPECT_TRUE(CargaBMP(e, dir + "\\a.bmp", error, 5, 3)) << error;
+
+    // From memory, the same picture; the name given heads the errors.
+    Superficie m;
+    ASSERT_TRUE(CargaBMPDeMemoria(m, t, "arriba.bmp", error)) << error;
+    for (int32_t y = 0; y < 3; y++)
+        for (int32_t x = 0; x < 5; x++) EXPECT_EQ(m.Pixel(x, y), s.Pixel(x, y));
+    t.resize(60);
+    EXPECT_FALSE(CargaBMPDeMemoria(m, t, "arriba.bmp", error));
+    EXPECT_EQ(error, "arriba.bmp: truncated: 60 bytes, the image needs 102");
+    EXPECT_EQ(m.Ancho, 5);
 }
 
 TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
@@ -84,8 +94,12 @@ TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
 
     struct Caso {
         std::string ruta, palabra;
+        int32_t ancho = 0, alto = 0;  // the size the caller needs, if any
     } casos[] = {
-        {dir + "/no_existe.bmp", "cannot open"},
+        {dir + "/no_existe.bmp", "cannot open (No such file or directory)"},
+        {dir, "not a regular file (a directory)"},
+        {dir + "/bueno.bmp", "the image is 4 x 2, it must be 4 x 3", 4, 3},
+        {dir + "/bueno.bmp", "the image is 4 x 2, it must be 6400 x 6400", 6400, 6400},
         {Escribe("texto.bmp", {'h', 'o', 'l', 'a'}), "not a BMP"},
         {Escribe("vacio.bmp", {}), "not a BMP"},
         {Escribe("bits32.bmp", bits32), "not a 24-bit"},
@@ -98,7 +112,7 @@ TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
     for (const Caso& c : casos) {
         Superficie d(3, 3, 0x112233);
         std::string error;
-        EXPECT_FALSE(CargaBMP(d, c.ruta, error)) << c.ruta;
+        EXPECT_FALSE(CargaBMP(d, c.ruta, error, c.ancho, c.alto)) << c.ruta;
         EXPECT_NE(error.find(c.ruta), std::string::npos) << error;
         EXPECT_NE(error.find(c.palabra), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;

@@ -1,27 +1,22 @@
-// Fuzz target for the cell map reader and its analysis (libFuzzer; built by fuzz_mapa.sh only).
-// Every input is written as a map file, read, analysed and checked as start-up does.
-#include <unistd.h>
-
+// Fuzz target for the cell map reader and its analysis, from memory: every input is read,
+// analysed and checked as start-up does. Built by CMake with a compiler that fuzzes (clang).
 #include <cstdint>
-#include <cstdio>
+#include <span>
 #include <string>
 
 #include "game/estado.h"
 #include "game/mapa_celdas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam) {
-    static const std::string ruta = "/tmp/fuzz_mapa_" + std::to_string(getpid()) + ".map";
-    std::FILE* f = std::fopen(ruta.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(datos, 1, tam, f);
-    std::fclose(f);
     std::string error;
-    if (LeeMapaCeldas(ruta, error)) {
-        BuscaEntradas();
-        ClasificaMapa();
-        BuscaCruces();
-        if (CompruebaMapa(error) && (NumEntradas != 40 || NumCoordCruces < 2 || NumCoordCruces > 254))
-            __builtin_trap();
+    if (!LeeMapaCeldasDeMemoria({datos, tam}, "MapaDim.map", error)) {
+        if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();
+        return 0;
     }
+    BuscaEntradas();
+    ClasificaMapa();
+    BuscaCruces();
+    const bool jugable = CompruebaMapa(error);
+    if (jugable != (NumEntradas == 40 && NumCoordCruces >= 2 && NumCoordCruces <= 254)) __builtin_trap();
     return 0;
 }
