@@ -80,7 +80,7 @@ extern void (*PresentaVistaCompleta)();
 // it in one pass: band by band, each band composed while its fresh pixels are still in cache.
 // It does everything BitBlt would (pacing included) and returns true; false when it did
 // nothing and the caller copies as usual.
-extern bool (*CopiaYPresentaVista)(Superficie& dst, const Vista& src, int32_t sx, int32_t sy);
+extern bool (*CopiaYPresentaVista)(Superficie& dst, const Superficie& src, int32_t sx, int32_t sy);
 // Where a surface shows on the logical screen (empty when it is not shown) and the logical
 // screen place of its pixel (0, 0).
 Rect LugarVisible(const Superficie& s, int32_t& x0, int32_t& y0);

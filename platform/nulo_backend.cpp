@@ -31,8 +31,8 @@ TipoEstadoNulo& Nulo() {
 }
 
 // A whole copy onto the shown view, then the test's hook.
-bool CopiaYAvisa(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
-    Rect r = CopiaVista(VistaDe(dst), 0, 0, dst.Ancho, dst.Alto, src, sx, sy, Rop::SRCCOPY);
+bool CopiaYAvisa(Superficie& dst, const Superficie& src, int32_t sx, int32_t sy) {
+    Rect r = CopiaVista(VistaDe(dst), 0, 0, dst.Ancho, dst.Alto, VistaDe(src), sx, sy, Rop::SRCCOPY);
     if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);
     auto& n = Nulo();
     n.CopiasVista++;

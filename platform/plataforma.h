@@ -40,6 +40,9 @@ struct Superficie {
     int32_t Ancho = 0, Alto = 0;  // pixels
     int32_t Paso = 0;             // row pitch in pixels (multiple of 16)
     Color* Px = nullptr;          // drawn image; pixel (x, y) is Px[y * Paso + x]
+    // Raised by whatever may write the pixels: the raster routines, Fila, PonPixel, Crea and
+    // MarcaCambio. Code that writes through Px itself calls MarcaCambio.
+    uint64_t Version = 0;
 
     // As a control on a window: place in window pixels, shown or hidden.
     int32_t Izquierda = 0, Arriba = 0;
@@ -66,8 +69,14 @@ struct Superficie {
     // (Re)allocates to the given size filled with one colour; the place and handlers stay.
     void Crea(int32_t ancho, int32_t alto, Color relleno = RGB(255, 255, 255));
     Color Pixel(int32_t x, int32_t y) const { return Px[int64_t(y) * Paso + x]; }
-    void PonPixel(int32_t x, int32_t y, Color c) { Px[int64_t(y) * Paso + x] = c; }
-    Color* Fila(int32_t y) { return Px + int64_t(y) * Paso; }
+    void PonPixel(int32_t x, int32_t y, Color c) {
+        Version++;
+        Px[int64_t(y) * Paso + x] = c;
+    }
+    Color* Fila(int32_t y) {
+        Version++;
+        return Px + int64_t(y) * Paso;
+    }
     const Color* Fila(int32_t y) const { return Px + int64_t(y) * Paso; }
 };
 
@@ -111,7 +120,7 @@ bool GuardaBMP(const Superficie& s, const std::string& ruta);
 int AbreArchivoRegular(const std::string& ruta, int64_t& largo, std::string& error);
 
 // Marks a region of a surface as changed so the screen catches up at the next pump. The raster
-// routines call it themselves; painters that write pixels directly into a shown surface call it.
+// routines call it themselves; painters that write pixels directly through Px call it.
 void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alto);
 
 // ---------------------------------------------------------------- windows

@@ -142,7 +142,10 @@ bool MismoBuffer(const Vista& a, const Vista& b) {
 
 }  // namespace
 
-Vista VistaDe(Superficie& s) { return Vista{s.Px, s.Ancho, s.Alto, s.Paso}; }
+Vista VistaDe(Superficie& s) {
+    s.Version++;
+    return Vista{s.Px, s.Ancho, s.Alto, s.Paso};
+}
 Vista VistaDe(const Superficie& s) { return Vista{s.Px, s.Ancho, s.Alto, s.Paso}; }
 
 Rect Interseca(const Rect& a, const Rect& b) {
@@ -364,7 +367,7 @@ void BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto, 
     // A whole frame onto the shown view: the backend may copy and show it in one pass.
     if (rop == Rop::SRCCOPY && CopiaYPresentaVista && !dst.Persistente && &dst != &src && dst.Px && src.Px &&
         x == 0 && y == 0 && ancho == dst.Ancho && alto == dst.Alto && sx >= 0 && sy >= 0 &&
-        sx + ancho <= src.Ancho && sy + alto <= src.Alto && CopiaYPresentaVista(dst, VistaDe(src), sx, sy))
+        sx + ancho <= src.Ancho && sy + alto <= src.Alto && CopiaYPresentaVista(dst, src, sx, sy))
         return;
     Rect r = CopiaVista(VistaDe(dst), x, y, ancho, alto, VistaDe(src), sx, sy, rop);
     if (!r.Vacio()) MarcaCambio(dst, r.X, r.Y, r.Ancho, r.Alto);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,7 @@ struct TipoObrero {
     std::condition_variable Aviso;
     uint64_t Tanda = 0;  // raised for every large change
     TipoBandas Trabajo;
+    Rect Hecho[MaxBandas];  // what band k changed on the screen
     std::atomic<int32_t> Estado[MaxBandas];
 };
 
@@ -33,16 +35,29 @@ void TomaBanda(TipoObrero& o, int32_t k) {
     int32_t libre = Libre;
     if (!o.Estado[k].compare_exchange_strong(libre, EnCurso, std::memory_order_acquire)) return;
     const TipoBandas& t = o.Trabajo;
-    int32_t filas = t.Fila[k + 1] - t.Fila[k];
+    int32_t desde = t.Fila[k], hasta = t.Fila[k + 1];
+    Rect banda = t.Banda[k];
+    if (t.ConCopia && t.SoloCambios) {
+        // A frame that repeats (the game paused) costs a read, not two writes and a send.
+        auto igual = [&](int32_t y) {
+            return std::memcmp(t.Destino.Px + int64_t(y) * t.Destino.Paso,
+                               t.Origen.Px + int64_t(t.OrigenY + y) * t.Origen.Paso + t.OrigenX,
+                               size_t(t.Destino.Ancho) * sizeof(Color)) == 0;
+        };
+        while (desde < hasta && igual(desde)) desde++;
+        while (hasta > desde && igual(hasta - 1)) hasta--;
+        banda = Interseca(banda, Rect{banda.X, t.ArribaVista + desde, banda.Ancho, hasta - desde});
+    }
     if (t.ConCopia && t.Sola[k]) {
-        CopiaDoble(t.Destino, 0, t.Fila[k], t.Marco, t.Banda[k].X, t.Banda[k].Y, t.Destino.Ancho, filas, t.Origen,
-                   t.OrigenX, t.OrigenY + t.Fila[k]);
+        CopiaDoble(t.Destino, 0, desde, t.Marco, banda.X, banda.Y, t.Destino.Ancho, hasta - desde, t.Origen,
+                   t.OrigenX, t.OrigenY + desde);
     } else {
         if (t.ConCopia)
-            CopiaVista(t.Destino, 0, t.Fila[k], t.Destino.Ancho, filas, t.Origen, t.OrigenX, t.OrigenY + t.Fila[k],
+            CopiaVista(t.Destino, 0, desde, t.Destino.Ancho, hasta - desde, t.Origen, t.OrigenX, t.OrigenY + desde,
                        Rop::SRCCOPY);
-        if (!t.Banda[k].Vacio()) ComponePantalla(t.Marco, 0, 0, t.Banda[k]);
+        if (!banda.Vacio()) ComponePantalla(t.Marco, 0, 0, banda);
     }
+    o.Hecho[k] = banda;
     o.Estado[k].store(Hecha, std::memory_order_release);
     o.Estado[k].notify_one();
 }
@@ -91,6 +106,6 @@ void ComponeBandas(const TipoBandas& b, void (*envia)(const Rect& banda, void* d
         for (int32_t e = o.Estado[k].load(std::memory_order_acquire); e != Hecha;
              e = o.Estado[k].load(std::memory_order_acquire))
             o.Estado[k].wait(e, std::memory_order_acquire);
-        envia(o.Trabajo.Banda[k], dato);
+        envia(o.Hecho[k], dato);
     }
 }

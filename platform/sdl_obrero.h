@@ -17,13 +17,17 @@ struct TipoBandas {
     bool ConCopia = false;
     Vista Destino, Origen;
     int32_t OrigenX = 0, OrigenY = 0;
+    int32_t ArribaVista = 0;  // screen row of the view's top row
     int32_t Fila[MaxBandas + 1] = {};
     bool Sola[MaxBandas] = {};
+    // The screen shows the view as it stands (nothing pending over it): rows of the frame that
+    // the view already holds are neither copied nor sent.
+    bool SoloCambios = false;
 };
 
 // Starts the helper; later calls do nothing.
 void ArrancaObrero();
 // Composes the bands of `b`, each by whichever thread reaches it first, and calls `envia` for
-// each band in order as soon as it is composed. Returns when every band is composed and sent;
-// the helper then touches none of them.
+// each band in order as soon as it is composed, with what of it changed on the screen. Returns
+// when every band is composed and sent; the helper then touches none of them.
 void ComponeBandas(const TipoBandas& b, void (*envia)(const Rect& banda, void* dato), void* dato);

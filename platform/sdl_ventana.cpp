@@ -43,6 +43,14 @@ struct TipoSDL {
     std::vector<SDL_Rect> Rects;
     std::vector<Rect> Grandes;
     TipoBandas Bandas;
+    // The last whole copy onto the shown view, to know one that repeats it.
+    struct {
+        const Superficie* Origen = nullptr;
+        const Superficie* Destino = nullptr;
+        uint64_t VersionOrigen = 0, VersionDestino = 0;
+        int32_t X = 0, Y = 0;
+        Rect Lugar;
+    } UltimaCopia;
 };
 
 TipoSDL& Sdl() {
@@ -255,7 +263,7 @@ void Presenta() {
 
 // A whole frame copied onto the shown view, band by band, each band sent while the helper
 // copies the next: one pass over the frame instead of a copy, a compose and then the send.
-bool CopiaYPresenta(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
+bool CopiaYPresenta(Superficie& dst, const Superficie& src, int32_t sx, int32_t sy) {
     auto& s = Sdl();
     if (!s.Ventana) return false;
     if (!s.Marco) PreparaMarco();
@@ -270,21 +278,30 @@ bool CopiaYPresenta(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
     }
     // What changed elsewhere goes first; changes inside the view are composed again below.
     auto& c = Cambios();
+    auto& t = s.Bandas;
+    t.SoloCambios =
+        std::none_of(c.Rects.begin(), c.Rects.end(), [&](const Rect& e) { return !Interseca(r, e).Vacio(); });
     c.Rects.erase(std::remove_if(c.Rects.begin(), c.Rects.end(), [&](const Rect& e) { return Contiene(r, e); }),
                   c.Rects.end());
     c.Hay = !c.Rects.empty();
     c.VistaCompleta = false;
     Presenta();
+    // The same frame again onto an untouched view (the game paused): the screen shows it already.
+    auto& u = s.UltimaCopia;
+    if (t.SoloCambios && u.Origen == &src && u.VersionOrigen == src.Version && u.Destino == &dst &&
+        u.VersionDestino == dst.Version && u.X == sx && u.Y == sy && u.Lugar.X == r.X && u.Lugar.Y == r.Y &&
+        u.Lugar.Ancho == r.Ancho && u.Lugar.Alto == r.Alto)
+        return true;
     if (SDL_MUSTLOCK(s.Marco)) SDL_LockSurface(s.Marco);
-    auto& t = s.Bandas;
     const int32_t n = std::min<int32_t>(MaxBandas, dst.Alto / 64);
     t.NumBandas = n;
     t.Marco = Vista{static_cast<Color*>(s.Marco->pixels), s.Marco->w, s.Marco->h, s.Marco->pitch / 4};
     t.ConCopia = true;
     t.Destino = VistaDe(dst);
-    t.Origen = src;
+    t.Origen = VistaDe(src);
     t.OrigenX = sx;
     t.OrigenY = sy;
+    t.ArribaVista = y0;
     for (int32_t k = 0; k <= n; k++) t.Fila[k] = dst.Alto * k / n;
     for (int32_t k = 0; k < n; k++) {
         int32_t filas = t.Fila[k + 1] - t.Fila[k];
@@ -295,6 +312,13 @@ bool CopiaYPresenta(Superficie& dst, const Vista& src, int32_t sx, int32_t sy) {
     s.Rects.clear();
     ComponeBandas(t, EnviaBanda, &s.Rects);
     if (SDL_MUSTLOCK(s.Marco)) SDL_UnlockSurface(s.Marco);
+    u.Origen = &src;
+    u.Destino = &dst;
+    u.VersionOrigen = src.Version;
+    u.VersionDestino = dst.Version;
+    u.X = sx;
+    u.Y = sy;
+    u.Lugar = r;
     return true;
 }
 

@@ -1,4 +1,5 @@
 // Pixel surfaces: 64-byte aligned rows of 0x00RRGGBB pixels.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -15,12 +16,13 @@ Superficie& Superficie::operator=(Superficie&& o) noexcept {
     if (this != &o) {
         std::free(Px);
         Ancho = o.Ancho; Alto = o.Alto; Paso = o.Paso; Px = o.Px;
+        Version = std::max(Version, o.Version) + 1;  // never back to a value a reader saw
         Izquierda = o.Izquierda; Arriba = o.Arriba; Visible = o.Visible;
         Persistente = o.Persistente; CursorCruz = o.CursorCruz; AnchoPluma = o.AnchoPluma;
         Retenida = std::move(o.Retenida);
         AlPulsarRaton = std::move(o.AlPulsarRaton);
         AlMoverRaton = std::move(o.AlMoverRaton);
-        o.Px = nullptr; o.Ancho = o.Alto = o.Paso = 0;
+        o.Px = nullptr; o.Ancho = o.Alto = o.Paso = 0; o.Version++;
     }
     return *this;
 }
@@ -30,6 +32,7 @@ Superficie::~Superficie() { std::free(Px); }
 void Superficie::Crea(int32_t ancho, int32_t alto, Color relleno) {
     std::free(Px);
     Px = nullptr;
+    Version++;
     Ancho = ancho > 0 ? ancho : 0;
     Alto = alto > 0 ? alto : 0;
     Paso = (Ancho + 15) & ~15;

@@ -133,10 +133,21 @@ void CapasDe(const Ventana* v, std::vector<Capa>& capas) {
     }
 }
 
+// Every layer on the screen, bottom first. Kept per thread (the present helper composes too), so
+// that composing allocates nothing once the list has grown.
+const std::vector<Capa>& CapasEnPantalla() {
+    thread_local std::vector<Capa> capas;
+    capas.clear();
+    auto& reg = Registro();
+    CapasDe(reg.Principal, capas);
+    for (const Ventana* m : reg.Modales) CapasDe(m, capas);
+    return capas;
+}
+
 }  // namespace
 
 void (*PresentaVistaCompleta)() = nullptr;
-bool (*CopiaYPresentaVista)(Superficie&, const Vista&, int32_t, int32_t) = nullptr;
+bool (*CopiaYPresentaVista)(Superficie&, const Superficie&, int32_t, int32_t) = nullptr;
 
 Rect LugarVisible(const Superficie& s, int32_t& x0, int32_t& y0) {
     Lugar l = LugarEnPantalla(s);
@@ -146,6 +157,7 @@ Rect LugarVisible(const Superficie& s, int32_t& x0, int32_t& y0) {
 }
 
 void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
+    s.Version++;
     auto& reg = Registro();
     if (!reg.Principal && reg.Modales.empty()) return;
     Lugar l = LugarEnPantalla(s);
@@ -160,10 +172,7 @@ void MarcaCambio(Superficie& s, int32_t x, int32_t y, int32_t ancho, int32_t alt
 }
 
 bool SolaEn(const Superficie& s, const Rect& r) {
-    std::vector<Capa> capas;
-    auto& reg = Registro();
-    CapasDe(reg.Principal, capas);
-    for (const Ventana* m : reg.Modales) CapasDe(m, capas);
+    const std::vector<Capa>& capas = CapasEnPantalla();
     for (size_t i = capas.size(); i-- > 0;) {
         if (Interseca(capas[i].R, r).Vacio()) continue;
         return capas[i].S == &s && Contiene(capas[i].R, r);
@@ -174,11 +183,7 @@ bool SolaEn(const Superficie& s, const Rect& r) {
 void ComponePantalla(const Vista& dst, int32_t ox, int32_t oy, const Rect& r0) {
     Rect r = Interseca(r0, Rect{ox, oy, dst.Ancho, dst.Alto});
     if (r.Vacio()) return;
-    std::vector<Capa> capas;
-    capas.reserve(8);
-    auto& reg = Registro();
-    CapasDe(reg.Principal, capas);
-    for (const Ventana* m : reg.Modales) CapasDe(m, capas);
+    const std::vector<Capa>& capas = CapasEnPantalla();
     // Start from the topmost layer that covers the whole rectangle: nothing below it shows.
     size_t desde = 0;
     bool cubierto = false;
@@ -206,6 +211,7 @@ void ReservaSinRellenar(Superficie& s, int32_t ancho, int32_t alto) {
     nueva.Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
     if (!nueva.Px) throw std::bad_alloc();
     std::swap(s.Px, nueva.Px);
+    s.Version++;
     std::swap(s.Ancho, nueva.Ancho);
     std::swap(s.Alto, nueva.Alto);
     std::swap(s.Paso, nueva.Paso);

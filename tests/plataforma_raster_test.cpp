@@ -1,6 +1,7 @@
 // Raster copies, stretching, lines and boxes, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/interno.h"
@@ -270,4 +271,35 @@ TEST(Raster, CopiaDobleEnCadaAlineacion) {
                 EXPECT_TRUE(Iguales(a, ra)) << ax << " " << bx << " " << ancho;
                 EXPECT_TRUE(Iguales(b, rb)) << ax << " " << bx << " " << ancho;
             }
+}
+
+// The screen skips a whole copy that repeats the last one when neither surface's Version moved:
+// every way of writing pixels must raise the written surface's Version, and reading must not
+// raise the source's.
+TEST(Raster, TodaEscrituraSubeLaVersionYLeerNo) {
+    struct Caso {
+        const char* Nombre;
+        std::function<void(Superficie& d, const Superficie& s)> Escribe;
+    };
+    const Caso casos[] = {
+        {"BitBlt", [](Superficie& d, const Superficie& s) { BitBlt(d, 0, 0, 8, 8, s, 0, 0, Rop::SRCCOPY); }},
+        {"StretchBlt", [](Superficie& d, const Superficie& s) { StretchBlt(d, 0, 0, 8, 8, s, 0, 0, 4, 4, Rop::SRCAND); }},
+        {"Linea", [](Superficie& d, const Superficie&) { Linea(d, 0, 0, 7, 7, 1); }},
+        {"Caja", [](Superficie& d, const Superficie&) { Caja(d, 1, 1, 2, 2, 1); }},
+        {"PonPixel", [](Superficie& d, const Superficie&) { d.PonPixel(3, 3, 1); }},
+        {"Fila", [](Superficie& d, const Superficie&) { d.Fila(2)[0] = 1; }},
+        {"Crea", [](Superficie& d, const Superficie&) { d.Crea(8, 8, 1); }},
+        {"Px y MarcaCambio", [](Superficie& d, const Superficie&) {
+             d.Px[0] = 1;
+             MarcaCambio(d, 0, 0, 1, 1);
+         }},
+        {"moverla", [](Superficie& d, const Superficie&) { d = Superficie(8, 8, 1); }},
+    };
+    for (const Caso& c : casos) {
+        Superficie d(8, 8), s(8, 8, 0);
+        const uint64_t vd = d.Version, vs = s.Version;
+        c.Escribe(d, s);
+        EXPECT_GT(d.Version, vd) << c.Nombre;
+        EXPECT_EQ(s.Version, vs) << c.Nombre;
+    }
 }
