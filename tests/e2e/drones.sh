@@ -119,9 +119,10 @@ caza() {
     if [ -n "$objetivo" ]; then
         read -r dx dy ANCHO <<<"$objetivo"
         d2=$((dx * dx + dy * dy))
+        # Far: faster. Near: the lowest speed, or the craft overshoots its mark between looks.
         if [ "$d2" -gt 14400 ]; then
             xdotool keydown Up; sleep 0.15; xdotool keyup Up
-        elif [ "$d2" -lt 3600 ]; then
+        else
             xdotool key Down
         fi
         [ "$d2" -gt 16 ] && apunta "$dx" "$dy"
