@@ -746,7 +746,7 @@ const TipoReceta Recetas[NumSonidos] = {
 }  // namespace
 
 const TipoSonido Sonidos[NumSonidos] = {
-    {"nodriza.mp3", 9000},         {"pone_barrera.mp3", 4000},   {"ovni2.mp3", 5000},
+    {"nodriza.mp3", 9000},         {"pone_barrera.mp3", 4000},   {"ovni2.mp3", 4300},
     {"abre_compuerta.mp3", 2000},  {"cierra_compuerta.mp3", 1600}, {"Ir_end.wav", 300},
     {"cojeescudo.mp3", 800},       {"gritotio.mp3", 1800},       {"gritotia.mp3", 1800},
     {"Yea_Tio.mp3", 650},          {"Yea_Tia.mp3", 650},         {"bomba.wav", 1000},

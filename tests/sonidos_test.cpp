@@ -24,13 +24,14 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The twenty names the game plays, with the length each event suits, in seconds.
+// The twenty names the game plays, with the length each event suits, in seconds. The UFOs' hum
+// ends within a camera trip of the opening show (4.6 s), so the next ring's Play starts it anew.
 struct TipoEsperado {
     const char* Nombre;
     double Minimo, Maximo;
 };
 const TipoEsperado Esperados[] = {
-    {"nodriza.mp3", 8, 10},          {"pone_barrera.mp3", 3, 5},    {"ovni2.mp3", 4, 6},
+    {"nodriza.mp3", 8, 10},          {"pone_barrera.mp3", 3, 5},    {"ovni2.mp3", 4, 4.5},
     {"abre_compuerta.mp3", 1.5, 2.5}, {"cierra_compuerta.mp3", 1, 2}, {"Ir_end.wav", 0.2, 0.4},
     {"cojeescudo.mp3", 0.6, 1},      {"gritotio.mp3", 1.5, 2},      {"gritotia.mp3", 1.5, 2},
     {"Yea_Tio.mp3", 0.5, 0.8},       {"Yea_Tia.mp3", 0.5, 0.8},     {"bomba.wav", 0.8, 1.2},
