@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# A first key other than Esc brings the camera back to the hangar and launches the craft; then
-# the craft flies: holding Up for a second moves the view and the craft's mini-map marker.
+# A first key other than Esc plays the opening show (the mothership glides to the view's centre,
+# raises its barrier, the camera travels with the UFOs), then brings the camera back to the
+# hangar and launches the craft; then the craft flies: holding Up for a second moves the view
+# and the craft's mini-map marker. Then Esc during a second show puts a craft in play over the
+# town's centre at once, and a second Esc quits; last, the final ascent, through its test-only
+# runner, ends in the close-up and Esc quits it.
 set -u
 BUILD=$(cd "${1:?usage: vuelo.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
@@ -33,26 +37,60 @@ recorta inicio "$MAPITA" mapita0
 recorta inicio "$BANDA" banda0
 recorta inicio "$VISTA" vista0
 
-# No craft is in play during the return and the launch: the mini-map stays as it was shown.
-# It starts to change in the first frame with a craft; before that the view has moved.
+# The view's centre (where the mothership stops) and the square its body and shadow cover
+# there, both inside the view's crop.
+CENTRO=200x200+412+412
+CUADRADO=560x560+232+232
+recorta vista0 "$CENTRO" centro0
+recorta vista0 "$CUADRADO" cuadrado0
+ahora_s() { awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# No craft is in play during the show, the return and the launch: the mini-map stays as it was
+# shown. It starts to change in the first frame with a craft. Before that the mothership covers
+# the view's centre; a couple of seconds later its barrier's bands reach out beyond it; and the
+# camera's trip moves the whole view.
 t0=$(date +%s.%N)
 vista_movida=0
 en_juego=0
+t_nodriza=""
+bandas=0
 SECONDS=0
 while [ "$SECONDS" -lt 120 ]; do
     foto ahora
     recorta ahora "$MAPITA" mapita
     if [ "$(distintos mapita0 mapita)" -gt 20 ]; then en_juego=1; break; fi
     recorta ahora "$VISTA" vista
-    [ "$(distintos vista0 vista)" -gt 1000 ] && vista_movida=1
+    dv=$(distintos vista0 vista)
+    [ "$dv" -gt 700000 ] && vista_movida=1
+    if [ -z "$t_nodriza" ]; then
+        recorta vista "$CENTRO" centro
+        if [ "$(distintos centro0 centro)" -gt 36000 ]; then
+            t_nodriza=$(ahora_s)
+            # The glide ends within a second and the barrier grows for 2.3 s: in its second half
+            # its bands reach far beyond the mothership's square, while the town stands still
+            # (the UFOs dropped next cover far less).
+            for _ in $(seq 12); do
+                foto ahora
+                recorta ahora "$VISTA" vista
+                recorta vista "$CUADRADO" cuadrado
+                dv=$(distintos vista0 vista)
+                fuera=$((dv - $(distintos cuadrado0 cuadrado)))
+                [ "$dv" -lt 700000 ] && [ "$fuera" -gt "$bandas" ] && bandas=$fuera
+                [ "$bandas" -gt 150000 ] && break
+            done
+        fi
+    fi
     sleep 0.25
 done
 t1=$(date +%s.%N)
 [ "$en_juego" = 1 ] || falla "no craft in play 120 s after the first key"
-[ "$vista_movida" = 1 ] || falla "the view never changed before the craft was in play"
-# The launch alone is 936 paced steps, several seconds.
+[ -n "$t_nodriza" ] || falla "the mothership never covered the view's centre"
+[ "$bandas" -gt 150000 ] ||
+    falla "the barrier's bands changed only $bandas pixels around the mothership's square"
+[ "$vista_movida" = 1 ] || falla "the view never moved before the craft was in play"
+# The show alone is about 27 s, the launch 936 paced steps.
 espera=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
-awk -v e="$espera" 'BEGIN { exit !(e >= 5) }' || falla "craft in play after only $espera s: no launch"
+awk -v e="$espera" 'BEGIN { exit !(e >= 25) }' || falla "craft in play after only $espera s: no show"
 
 # Flying: first a second with no key (speed 1), then a second holding Up.
 sleep 0.5
@@ -80,5 +118,47 @@ subida=$((yb - yc))
     falla "the marker rose $subida px in the second with Up, $deriva px in the second before"
 
 termina_con_esc
-echo "PASS: craft in play $espera s after the first key; marker rose $deriva px at speed 1," \
-     "$subida px holding Up; $cambio view pixels changed"
+
+# Esc three seconds into the show: a craft flies over the town's centre at once (its marker's
+# ring 10 px up-left of the map's centre at one sixteenth), and a second Esc quits.
+arranca_juego "$BUILD"
+espera_ventana >/dev/null || exit 1
+espera_imagen "the start-up screen never showed" >/dev/null || exit 1
+xdotool key space
+sleep 3
+xdotool key Escape
+sleep 0.8
+kill -0 "$JPID" 2>/dev/null || falla "the first Esc during the show ended the game"
+foto salto
+recorta salto "$MAPITA" mapitaS
+aro=$(convert "$TMPE2E/mapitaS.png" -fill black +opaque '#3CFAFF' -format '%@' info:)
+read -r ax ay <<<"$(echo "$aro" | awk -F'[x+]' '{ print $3, $4 }')"
+{ [ "$ax" -ge 205 ] && [ "$ax" -le 215 ] && [ "$ay" -ge 205 ] && [ "$ay" -le 215 ]; } ||
+    falla "after Esc the craft's ring is at ($aro) on the mini-map, not by its centre (210, 210)"
+xdotool key Escape
+espera_fin 10
+[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after the second Esc, expected 0"
+
+# The final ascent through its runner: the close-up covers most of the view at the end; Esc.
+[ -x "$BUILD/escena_ascenso" ] || falla "no ascent runner in $BUILD"
+(cd "$BUILD" && exec ./escena_ascenso) >"$TMPE2E/juego.log" 2>&1 &
+JPID=$!
+espera_ventana >/dev/null || exit 1
+espera_imagen "the ascent runner's window never showed" >/dev/null || exit 1
+xdotool key space
+sleep 0.3
+foto subida0
+recorta subida0 "$VISTA" ascenso0
+sleep 5
+foto subida1
+recorta subida1 "$VISTA" ascenso1
+cerca=$(distintos ascenso0 ascenso1)
+[ "$cerca" -gt 500000 ] || falla "the ascent's last frame differs from its first in only $cerca pixels"
+xdotool key Escape
+espera_fin 10
+[ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc in the ascent, expected 0"
+
+echo "PASS: the mothership at the view's centre $t_nodriza s after the key, its bands over $bandas" \
+     "pixels; craft in play $espera s after the first key; marker rose $deriva px at speed 1," \
+     "$subida px holding Up; $cambio view pixels changed; Esc in the show: ring at ($ax, $ay);" \
+     "the ascent's close-up changed $cerca pixels"
