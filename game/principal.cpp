@@ -32,8 +32,6 @@
 #include "town/trenes.h"
 #include "town/vehiculos.h"
 
-namespace {
-
 // The window as it is created, before its load handler runs: title art, handlers.
 void CreaFormPrincipal() {
     ReiniciaEstado();
@@ -45,6 +43,8 @@ void CreaFormPrincipal() {
     PicVisible.AlPulsarRaton = PicVisible_MouseDown;
     PicVisible.AlMoverRaton = PicVisible_MouseMove;
 }
+
+namespace {
 
 // The clean mini-map and the shown buffer that starts as its copy.
 void PintaMapitas() {

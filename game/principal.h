@@ -1,6 +1,9 @@
 // The main window and its surfaces, the start-up sequence and the frame loop.
 #pragma once
 
+// The main window as it is created, before its load handler runs: title art, key, unload and
+// mouse handlers, on a clean game.
+void CreaFormPrincipal();
 // Opens the main window and runs the game inside its load handler; returns the exit status
 // (1 when a file the game needs is missing or malformed).
 int ArrancaJuego();

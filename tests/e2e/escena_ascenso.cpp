@@ -5,19 +5,13 @@
 #include <cstdlib>
 
 #include "assets/formularios.h"
-#include "craft/teclado.h"
 #include "game/ascenso.h"
 #include "game/estado.h"
 #include "game/principal.h"
 #include "platform/plataforma.h"
 
 int main() {
-    ReiniciaEstado();
-    FormPrincipal.Titulo = "VANTRELLE";
-    PintaFondoPrincipal(FormPrincipal.Lienzo);
-    FormPrincipal.AlPulsarTecla = Form_KeyDown;
-    FormPrincipal.AlSoltarTecla = Form_KeyUp;
-    FormPrincipal.AlDescargar = Form_Unload;
+    CreaFormPrincipal();
     PintaCatalogo();
     PintaMapita(PicMapita);
     BitBlt(PicMapitaBuf, 0, 0, 400, 400, PicMapita, 0, 0, Rop::SRCCOPY);
