@@ -53,24 +53,6 @@ void VuelaOvniIntro(uint8_t i) {
     }
 }
 
-// One barrier frame at half-size i with the frame's draw r (0..80).
-void CuadroBarrera(int16_t i, int16_t r) {
-    const TipoFormSprites& s = FormSprites();
-    PintaEscena(FormNodriza().Nave, [&] {
-        if (r == 15) return true;
-        // Mask alone flashes white, image alone shows the coloured bands. Near the end the
-        // source starts before the band's picture exactly where the view ends: the copy drops
-        // those pixels, so the source is not clamped.
-        const int32_t hy = r < 15 ? 81 : 0, vx = hy;
-        const Rop rop = r < 15 ? Rop::MERGEPAINT : Rop::SRCAND;
-        BitBlt(PicScroll, 512 - i, 472 - i, 2 * i, 80, s.BarreraH, 512 - i, hy, rop);
-        BitBlt(PicScroll, 472 - i, 512 - i, 80, 2 * i, s.BarreraV, vx, 512 - i, rop);
-        BitBlt(PicScroll, 512 - i, 472 + i, 2 * i, 80, s.BarreraH, 512 - i, hy, rop);
-        BitBlt(PicScroll, 472 + i, 512 - i, 80, 2 * i, s.BarreraV, vx, 512 - i, rop);
-        return true;
-    });
-}
-
 }  // namespace
 
 // The loop stops as soon as either coordinate reaches the target, so the last place is never
@@ -87,6 +69,23 @@ void VuelaNodriza(uint8_t Tramo) {
         });
         BombeaMensajes();
     }
+}
+
+void CuadroBarrera(int16_t i, int16_t r) {
+    const TipoFormSprites& s = FormSprites();
+    PintaEscena(FormNodriza().Nave, [&] {
+        if (r == 15) return true;
+        // Mask alone flashes white, image alone shows the coloured bands. Near the end the
+        // source starts before the band's picture exactly where the view ends: the copy drops
+        // those pixels, so the source is not clamped.
+        const int32_t hy = r < 15 ? 81 : 0, vx = hy;
+        const Rop rop = r < 15 ? Rop::MERGEPAINT : Rop::SRCAND;
+        BitBlt(PicScroll, 512 - i, 472 - i, 2 * i, 80, s.BarreraH, 512 - i, hy, rop);
+        BitBlt(PicScroll, 472 - i, 512 - i, 80, 2 * i, s.BarreraV, vx, 512 - i, rop);
+        BitBlt(PicScroll, 512 - i, 472 + i, 2 * i, 80, s.BarreraH, 512 - i, hy, rop);
+        BitBlt(PicScroll, 472 + i, 512 - i, 80, 2 * i, s.BarreraV, vx, 512 - i, rop);
+        return true;
+    });
 }
 
 void ExpandeBarrera() {
