@@ -10,24 +10,15 @@
 #include "assets/formularios.h"
 #include "craft/despegue.h"
 #include "game/estado.h"
+#include "bench/ventana_real.h"
 #include "platform/sdl_interno.h"
 
 namespace {
 
-void AbreJuego() {
-    if (FormPrincipal.Visible) return;
-    ReiniciaEstado();
-    PintaFondoPrincipal(FormPrincipal.Lienzo);
-    PintaCatalogo();
-    MuestraVentanaPrincipal(FormPrincipal);
-    MuestraSuperficie(PicVisible, true);
+void BM_SubidaDespegue(benchmark::State& st) {
+    AbreVentanaJuego();
     ScrollX = 1650;
     ScrollY = 2892;
-    for (int i = 0; i < 100; i++) BombeaMensajes();
-}
-
-void BM_SubidaDespegue(benchmark::State& st) {
-    AbreJuego();
     FijaRitmoSDL(st.range(0) != 0);
     std::vector<double> fps;
     for (auto _ : st) {

@@ -10,6 +10,7 @@
 
 #include "assets/formularios.h"
 #include "bench/medida.h"
+#include "bench/ventana_real.h"
 #include "game/ascenso.h"
 #include "game/estado.h"
 #include "invaders/escenas_intro.h"
@@ -19,17 +20,6 @@
 #include "platform/sdl_interno.h"
 
 namespace {
-
-void AbreJuego() {
-    if (FormPrincipal.Visible) return;
-    ReiniciaEstado();
-    PintaFondoPrincipal(FormPrincipal.Lienzo);
-    PintaCatalogo();
-    MuestraVentanaPrincipal(FormPrincipal);
-    MuestraSuperficie(PicVisible, true);
-    NumOvnis = 30;
-    for (int i = 0; i < 100; i++) BombeaMensajes();
-}
 
 // A ring of twelve UFOs around the view's centre, as the show drops it.
 void Anillo(uint8_t primero) {
@@ -44,7 +34,8 @@ void Anillo(uint8_t primero) {
 // seconds and, given the scene's frames, its frames per second.
 void Mide(benchmark::State& st, int32_t cuadros, const std::function<void()>& antes,
           const std::function<void()>& escena) {
-    AbreJuego();
+    AbreVentanaJuego();
+    NumOvnis = 30;
     FijaRitmoSDL(st.range(0) != 0);
     std::vector<double> s;
     for (auto _ : st) {

@@ -1,0 +1,17 @@
+// Shared by the benchmarks on the real backend: the main window open once per run, its
+// catalogue painted and the view shown.
+#pragma once
+
+#include "assets/formularios.h"
+#include "game/estado.h"
+#include "platform/plataforma.h"
+
+inline void AbreVentanaJuego() {
+    if (FormPrincipal.Visible) return;
+    ReiniciaEstado();
+    PintaFondoPrincipal(FormPrincipal.Lienzo);
+    PintaCatalogo();
+    MuestraVentanaPrincipal(FormPrincipal);
+    MuestraSuperficie(PicVisible, true);
+    for (int i = 0; i < 100; i++) BombeaMensajes();
+}
