@@ -293,6 +293,19 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
     bool porTramos = huecos || int64_t(numTramos) * 8 <= (i1 - i0);
     int32_t primera = int32_t(dx0 + i0);
     int32_t n = int32_t(i1 - i0);
+    // Stretched taller, a source row serves several destination rows in a row: it is gathered
+    // once and then combined with the vector kernels.
+    Color filaPila[ColumnasEnPila];
+    std::vector<Color> filaMonton;
+    Color* reunida = nullptr;
+    int64_t filaReunida = -1;
+    if (!porTramos && ah > ash) {
+        reunida = filaPila;
+        if (n > ColumnasEnPila) {
+            filaMonton.resize(size_t(n));
+            reunida = filaMonton.data();
+        }
+    }
 
     int32_t minY = INT32_MAX, maxY = INT32_MIN;
     for (int64_t j = j0; j < j1; j++) {
@@ -305,6 +318,12 @@ Rect EstiraVista(const Vista& dst, int32_t x, int32_t y, int32_t ancho, int32_t 
         const Color* s = src.Px + f * src.Paso;
         if (porTramos) {
             for (size_t t = 0; t < numTramos; t++) Fila(rop, d + tramos[t].Dx, s + tramos[t].Sx, tramos[t].N);
+        } else if (reunida) {
+            if (f != filaReunida) {
+                FilaTabla<Rop::SRCCOPY>(reunida, s, col, n);
+                filaReunida = f;
+            }
+            Fila(rop, d + primera, reunida, n);
         } else {
             switch (rop) {
                 case Rop::SRCCOPY: FilaTabla<Rop::SRCCOPY>(d + primera, s, col, n); break;

@@ -141,6 +141,29 @@ TEST(Raster, EstiraArribaAbajoYEnEspejo) {
     for (int32_t y = 0; y < 4; y++) EXPECT_EQ(v.Pixel(0, y), Color(23 - y));
 }
 
+// Stretched taller and wider, the combining copies give every destination pixel its sampled
+// source pixel combined with what was there, upright and flipped.
+TEST(Raster, EstiraAltoYCombina) {
+    Superficie src(3, 2);
+    for (int32_t y = 0; y < 2; y++)
+        for (int32_t x = 0; x < 3; x++) src.PonPixel(x, y, Color(0x3C5A96 ^ (0x010203 * Color(7 * y + x))));
+    auto fondo = [](int32_t x, int32_t y) { return Color(0xA5C3E1 ^ (0x0F0F0F * Color(x + 7 * y))); };
+    for (Rop rop : {Rop::SRCAND, Rop::MERGEPAINT})
+        for (bool espejo : {false, true}) {
+            Superficie d(7, 9);
+            for (int32_t y = 0; y < 9; y++)
+                for (int32_t x = 0; x < 7; x++) d.PonPixel(x, y, fondo(x, y));
+            StretchBlt(d, 0, 0, 7, 9, src, 0, espejo ? 2 : 0, 3, espejo ? -2 : 2, rop);
+            for (int32_t y = 0; y < 9; y++)
+                for (int32_t x = 0; x < 7; x++) {
+                    const int32_t sy = ((2 * y + 1) * 2) / 18;
+                    const Color v = src.Pixel(((2 * x + 1) * 3) / 14, espejo ? 1 - sy : sy);
+                    const Color e = rop == Rop::SRCAND ? (fondo(x, y) & v) : (fondo(x, y) | (~v & 0xFFFFFF));
+                    ASSERT_EQ(d.Pixel(x, y), e) << int(rop) << " " << espejo << " at " << x << "," << y;
+                }
+        }
+}
+
 TEST(Raster, EstiraCasiUnoAUnoYRecorta) {
     // 1020 -> 1024 takes every source column once and doubles four of them, in order.
     Superficie src(1020, 3);
