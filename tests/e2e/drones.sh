@@ -156,14 +156,24 @@ while [ "$SECONDS" -lt 240 ]; do
     foto e
     recorta e 100x40+1790+262 cuenta
     if [ "$(distintos cuenta0 cuenta)" -gt 0 ]; then
-        panel_dice e 1800,276,19 272,561,100 && atrapado=1
+        # A photo may catch the panel mid-repaint, and a saucer in view may already have taken a
+        # shot or two off the refilled shield: look a few times.
+        for _ in 1 2 3 4 5; do
+            if panel_dice e 1800,276,19 && { panel_dice e 272,561,100 || panel_dice e 272,561,95 ||
+                                            panel_dice e 272,561,90; }; then
+                atrapado=1
+                break
+            fi
+            sleep 0.2
+            foto e
+        done
         break
     fi
     caza
     anchos="$anchos $ANCHO"
 done
 [ "$atrapado" = 1 ] || falla "no drone caught in 240 s of chasing, or the panel does not show" \
-    "19 drones and a full shield (sizes seen:$anchos)"
+    "19 drones and a refilled shield (sizes seen:$anchos)"
 caught=$SECONDS
 
 # Caught at once: watch the drones a while longer to see them grow or shrink.
