@@ -138,7 +138,8 @@ void MueveActoresSpectrum() {
 }  // namespace
 
 int ArrancaJuego() {
-    // Whatever stops the start-up ends it with one line and status 1, never an abort.
+    // Whatever stops the start-up (or the play it runs into) ends it with one line and status 1,
+    // never an abort.
     std::future<void> catalogo;
     try {
         CreaFormPrincipal();
@@ -150,9 +151,9 @@ int ArrancaJuego() {
     } catch (const ErrorArranque& e) {
         std::cerr << e.what() << std::endl;
     } catch (const std::bad_alloc&) {
-        std::cerr << "not enough memory to start the game" << std::endl;  // allocates nothing
+        std::cerr << "not enough memory to run the game" << std::endl;
     } catch (const std::exception& e) {
-        std::cerr << "cannot start the game: " << e.what() << std::endl;
+        std::cerr << "the game stopped: " << e.what() << std::endl;
     }
     if (catalogo.valid()) catalogo.wait();
     return 1;

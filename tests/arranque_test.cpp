@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -413,6 +416,27 @@ TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
         EXPECT_NE(err.find(c.archivo), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         fs::remove_all(dir);
+    }
+}
+
+// Anything else that stops the game, out of memory included, is one line and status 1 too,
+// never an abort.
+TEST_F(Arranque, UnaExcepcionAlArrancarEsUnaLineaYEstadoUno) {
+    struct Caso {
+        std::function<void()> lanza;
+        std::string linea;
+    } casos[] = {
+        {[] { throw std::bad_alloc(); }, "not enough memory to run the game\n"},
+        {[] { throw std::runtime_error("sin hilos"); }, "the game stopped: sin hilos\n"},
+    };
+    for (const Caso& c : casos) {
+        NuloReinicia();
+        NuloAlBombear([&](uint64_t) { c.lanza(); });  // in the wait for the first key
+        EnCarpeta en(CarpetaConArchivos());
+        testing::internal::CaptureStderr();
+        const int estado = ArrancaJuego();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.linea);
+        EXPECT_EQ(estado, 1);
     }
 }
 
