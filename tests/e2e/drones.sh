@@ -53,7 +53,7 @@ arranca_x 1920x1080
 arranca_juego "$BUILD"
 espera_ventana >/dev/null || exit 1
 espera_imagen "the start-up screen never showed" >/dev/null || exit 1
-xdotool key space
+xdotool key Escape  # skips the opening show: a craft flies over the centre at once
 
 # Drones are drawn on the mini-map only once a craft flies: 20 marks of 16 px.
 marcas=0
@@ -66,7 +66,7 @@ while [ "$SECONDS" -lt 120 ]; do
     [ "$marcas" -ge 15 ] && break
     sleep 0.5
 done
-[ "$marcas" -ge 15 ] || falla "only $marcas drone marks on the mini-map 120 s after the first key"
+[ "$marcas" -ge 15 ] || falla "only $marcas drone marks on the mini-map 120 s after the show was skipped"
 panel_dice a 1800,276,20 || falla "the panel does not show 20 drones"
 
 # The retro look draws no drone, in the view or on the mini-map; back in the normal look they
