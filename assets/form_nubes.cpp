@@ -84,6 +84,19 @@ void PintaNube(Superficie& s, uint32_t semilla, int bolas) {
     });
 }
 
+std::vector<TipoTramo> Tramos(const Superficie& s) {
+    std::vector<TipoTramo> t(size_t(s.Alto), TipoTramo{int16_t(s.Ancho), -1});
+    for (int y = 0; y < s.Alto; y++) {
+        const Color* fila = s.Fila(y);
+        for (int x = 0; x < s.Ancho; x++)
+            if (fila[x] != RGB(255, 255, 255)) {
+                t[size_t(y)].Desde = int16_t(std::min<int>(t[size_t(y)].Desde, x));
+                t[size_t(y)].Hasta = int16_t(x);
+            }
+    }
+    return t;
+}
+
 }  // namespace
 
 TipoFormNubes& FormNubes() {
@@ -95,6 +108,9 @@ TipoFormNubes& FormNubes() {
         PintaNube(f->Nube1, 31, 6);
         PintaNube(f->Nube2, 32, 5);
         PintaNube(f->Nube3, 33, 7);
+        f->Tramos1 = Tramos(f->Nube1);
+        f->Tramos2 = Tramos(f->Nube2);
+        f->Tramos3 = Tramos(f->Nube3);
     });
     return *f;
 }

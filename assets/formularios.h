@@ -3,6 +3,8 @@
 // code that draws from them; every picture here is painted by a painter in assets/.
 #pragma once
 
+#include <vector>
+
 #include "platform/plataforma.h"
 
 // Town life, the panel, drones, the force field and the hangar.
@@ -87,10 +89,19 @@ struct TipoFormOvnis {
 };
 TipoFormOvnis& FormOvnis();
 
+// The columns of one picture row that hold all its non-white pixels; Desde > Hasta when the row
+// is all white.
+struct TipoTramo {
+    int16_t Desde, Hasta;
+};
+
 struct TipoFormNubes {
     Superficie Nube3;  // 708 x 462
     Superficie Nube2;  // 495 x 340
     Superficie Nube1;  // 629 x 356
+    // Per row of each cloud: white changes nothing under either way a cloud is laid, so only
+    // these columns need drawing.
+    std::vector<TipoTramo> Tramos1, Tramos2, Tramos3;
 };
 TipoFormNubes& FormNubes();
 

@@ -138,9 +138,7 @@ void PreparaPartida() {
 void VuelaFotogramas(benchmark::State& state) {
     int32_t paso = 0;
     for (auto _ : state) {
-        ScrollX = 3200 + (paso * 37) % 2000;
-        ScrollY = 3200 - (paso * 53) % 2000;
-        paso++;
+        SituaVistaDeVuelo(paso++);
         JuegaFotograma();
     }
 }
@@ -180,9 +178,7 @@ void FotogramaFase5(benchmark::State& state) {
     std::vector<double> tiempos;
     int32_t paso = 0;
     for (auto _ : state) {
-        ScrollX = 3200 + (paso * 37) % 2000;
-        ScrollY = 3200 - (paso * 53) % 2000;
-        paso++;
+        SituaVistaDeVuelo(paso++);
         for (int i = 1; i <= 4; i++) {
             TipoNodriza& n = Nodrizas[i];
             n.Inactiva = 0;

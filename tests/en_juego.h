@@ -37,3 +37,10 @@ inline void PreparaEntradasReales() {
     ClasificaMapa();
     BuscaCruces();
 }
+
+// The view of a flight around the town's centre at step `paso`, moving enough from step to step
+// that the map copy does not stay in cache (the frame benchmarks).
+inline void SituaVistaDeVuelo(int32_t paso) {
+    ScrollX = 3200 + (paso * 37) % 2000;
+    ScrollY = 3200 - (paso * 53) % 2000;
+}
