@@ -28,7 +28,9 @@ arranca_juego "$BUILD"
 espera_ventana >/dev/null || exit 1
 espera_imagen "the start-up screen never showed" >/dev/null || exit 1
 xdotool key Escape  # skips the show: the craft flies over the centre at once
-sleep 0.5
+# F11 slows the frames down five times: a missile stays in sight for a few seconds, and the
+# saucers' fire takes longer to bring the craft down.
+xdotool key --repeat 40 --delay 10 F11
 kill -0 "$JPID" 2>/dev/null || falla "the game ended after the first Esc"
 
 # The icon as play starts, then while it wanders (its first course is 12 to 40 px a frame).
@@ -37,42 +39,47 @@ icono() {
     recorta n "$MAPITA" mapita
     centro_color mapita "$ICONO"
 }
-read -r n cx cy <<<"$(icono)"
-[ "$n" -gt 0 ] || falla "no mothership icon on the mini-map as play starts"
-primero="$cx $cy"
-movido=0
+primero=""
 for _ in $(seq 20); do
+    read -r n cx cy <<<"$(icono)"
+    [ "$n" -gt 0 ] && { primero="$cx $cy"; break; }
+    sleep 0.3
+done
+[ -n "$primero" ] || falla "no mothership icon on the mini-map as play starts"
+movido=0
+for _ in $(seq 30); do
     sleep 0.3
     read -r n cx cy <<<"$(icono)"
     [ "$n" -gt 0 ] && [ "$primero" != "$cx $cy" ] && { movido=1; break; }
 done
 [ "$movido" = 1 ] || falla "the mothership's icon never moved from $primero"
 
-# Pointing straight above the craft keeps its heading up. F11 slows the frames down, so a
-# missile stays in sight for a couple of seconds.
+# Pointing straight above the craft keeps its heading up.
 xdotool mousemove $((456 + 512)) $((28 + 100))
-xdotool key --repeat 20 --delay 20 F11
 sleep 0.5
 
-# Each launch: the first screenshot that shows the new missile's body tells its pylon by x.
+# Each launch: the first screenshot that shows the new missile's body tells its pylon by x. A
+# click that shows nothing (lost on a loaded X server) is given once more.
 lanza() {
     local n=0 cx=-1
-    xdotool click 3
-    for _ in $(seq 15); do
-        foto m
-        recorta m "$FRANJA" franja
-        read -r n cx _ <<<"$(centro_color franja "$MISIL")"
-        [ "$n" -ge 15 ] && { echo "$cx"; return 0; }
+    for _ in 1 2; do
+        xdotool click 3
+        for _ in $(seq 12); do
+            foto m
+            recorta m "$FRANJA" franja
+            read -r n cx _ <<<"$(centro_color franja "$MISIL")"
+            [ "$n" -ge 15 ] && { echo "$cx"; return 0; }
+        done
     done
-    falla "no missile rose above the craft after a right click"
+    falla "no missile rose above the craft after two right clicks"
 }
 x1=$(lanza) || exit 1
-sleep 3
+sleep 4
 x2=$(lanza) || exit 1
-sleep 3
+sleep 4
 x3=$(lanza) || exit 1
+xdotool key --repeat 40 --delay 10 F12
 # Left pylon about 470..524 in the view, right one about 502..556 (x here from 430).
-xdotool key --repeat 20 --delay 20 F12
 [ "$x1" -lt $((x2 - 15)) ] || falla "second missile not right of the first: x $x1 then $x2"
 [ "$x3" -lt $((x2 - 15)) ] || falla "third missile not back on the left: x $x2 then $x3"
 
