@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The scenery as a player sees it: the sonar's yellow lines sweep the mini-map, stand still while
+# paused and go on in the Spectrum look; the two train marks glide apart along the mini-map's
+# railway and are gone in the Spectrum look; the gulls' dashes appear once the flock is whole;
+# the clouds lighten parts of the view and drift left and down.
+set -u
+BUILD=$(cd "${1:?usage: paisaje.sh <build folder>}" && pwd)
+. "$(dirname "$0")/lib/x.sh"
+
+REF="$TMPE2E/ref"
+mkdir -p "$REF"
+(cd "$BUILD" && ./vuelca_arranque "$REF") || falla "vuelca_arranque could not render the start-up"
+
+VISTA=1024x1024+456+28
+MAPITA=400x400+28+652
+
+foto() { import -window root "$TMPE2E/$1.png" 2>/dev/null || falla "cannot take a screenshot"; }
+# A still picture: paused around the shot, so nothing moves while it is taken.
+foto_quieta() {
+    xdotool key F2
+    sleep 0.4
+    foto "$1"
+    xdotool key F2
+}
+# The pixels of one colour in a part of a shot, as "x y" lines.
+pixeles() {
+    convert "$TMPE2E/$1.png" -crop "$2" +repage txt:- |
+        awk -v c="$3" 'index($0, c) { split($1, p, "[,:]"); print p[1], p[2] }'
+}
+# Columns and rows of the mini-map that hold a sonar line: 300 yellow pixels or more (the
+# vehicles' yellow marks are a few pixels each).
+lineas_sonar() {
+    pixeles "$1" "$MAPITA" "#FFFF00" |
+        awk '{ cx[$1]++; fy[$2]++ } END { for (x in cx) if (cx[x] >= 300) printf "x%d ", x;
+                                         for (y in fy) if (fy[y] >= 300) printf "y%d ", y }' |
+        tr ' ' '\n' | sort | tr '\n' ' '
+}
+# Mean x of a train mark's light-blue cars (rows 387..389 westbound, 390..392 eastbound) that
+# the clean mini-map does not hold there; empty when none.
+marca_tren() {
+    local fila=$2
+    convert "$TMPE2E/$1.png" -crop "400x3+28+$((652 + fila))" +repage "$TMPE2E/fila.png"
+    convert "$REF/mapita.bmp" -crop "400x3+0+$fila" +repage "$TMPE2E/filaref.png"
+    paste -d'|' <(convert "$TMPE2E/fila.png" txt:- | tail -n +2) <(convert "$TMPE2E/filaref.png" txt:- | tail -n +2) |
+        awk -F'|' '{ split($1, p, "[,:]") }
+             index($1, "#8CC8FF") && !index($2, "#8CC8FF") { s += p[1]; k++ }
+             END { if (k > 10) printf "%d", s / k }'
+}
+# Pure-white pixels of the mini-map that the clean mini-map does not hold: the gulls' dashes
+# (and whatever else is white on it, which stays about the same).
+blancos_nuevos() {
+    convert "$TMPE2E/$1.png" -crop "$MAPITA" +repage "$TMPE2E/m.png"
+    convert "$REF/mapita.bmp" "$TMPE2E/m.png" -compose difference -composite -colorspace gray \
+        -threshold 0 "$TMPE2E/dif.png"
+    convert "$TMPE2E/m.png" -fill black +opaque white "$TMPE2E/bl.png"
+    convert "$TMPE2E/bl.png" "$TMPE2E/dif.png" -compose multiply -composite -colorspace gray \
+        -format '%[fx:round(mean * w * h)]' info:
+}
+# Share of the view whose three channels are all 192 or more, and its centroid: the cores of the
+# light clouds (their darkest grey sets the top two bits of every channel under it).
+claros() {
+    convert "$TMPE2E/$1.png" -crop "$VISTA" +repage -separate -threshold 74.9% \
+        -evaluate-sequence min -scale '256x256!' -depth 8 txt:- |
+        awk -F'[,: ]+' 'NR > 1 { v = ($0 ~ /#FFFFFF|white|gray\(255\)/) ? 1 : 0; n += v; sx += v * $1; sy += v * $2 }
+             END { if (n == 0) { print "0 0 0"; exit } printf "%d %d %d\n", n, 4 * sx / n, 4 * sy / n }'
+}
+
+arranca_x 1920x1080
+arranca_juego "$BUILD"
+WID=$(espera_ventana) || exit 1
+espera_imagen "the start-up screen never showed" >/dev/null || exit 1
+
+# Esc skips the opening show: the craft is in play over the centre at once.
+xdotool key Escape
+sleep 0.4
+foto_quieta temprano
+sleep 1
+foto_quieta nube1
+
+# The sonar: two lines of each kind, apart; moving from shot to shot; still while paused.
+s1=$(lineas_sonar nube1)
+[ -n "$s1" ] || falla "no sonar lines on the mini-map"
+xdotool key F2
+sleep 0.4
+foto pausa1
+sleep 1
+foto pausa2
+[ "$(lineas_sonar pausa1)" = "$(lineas_sonar pausa2)" ] || falla "paused, the sonar still moves"
+xdotool key F2
+sleep 0.5
+foto_quieta sonar2
+s2=$(lineas_sonar sonar2)
+[ -n "$s2" ] && [ "$s1" != "$s2" ] || falla "the sonar does not sweep ($s1 then $s2)"
+
+# The trains: the westbound mark moves left, the eastbound one right.
+o1=$(marca_tren nube1 387); e1=$(marca_tren nube1 390)
+o2=$(marca_tren sonar2 387); e2=$(marca_tren sonar2 390)
+[ -n "$o1" ] && [ -n "$o2" ] && [ -n "$e1" ] && [ -n "$e2" ] || falla "no train marks on the mini-map ($o1 $o2 $e1 $e2)"
+[ "$o2" -lt "$o1" ] && [ "$e2" -gt "$e1" ] || falla "the train marks do not move apart (west $o1 -> $o2, east $e1 -> $e2)"
+
+# The gulls: none before the flock is whole, many dashes once it is.
+b0=$(blancos_nuevos temprano)
+sleep 3
+foto_quieta gaviotas
+b1=$(blancos_nuevos gaviotas)
+[ "$b1" -ge $((b0 + 100)) ] || falla "no gull dashes on the mini-map ($b0 white pixels early, $b1 later)"
+
+# The clouds: light cores over part of the view, drifting left and down.
+read -r n1 x1 y1 <<<"$(claros temprano)"
+read -r n2 x2 y2 <<<"$(claros nube1)"
+[ "$n1" -gt 500 ] && [ "$n2" -gt 500 ] || falla "no light clouds over the view ($n1, $n2 of 65536)"
+[ "$x2" -lt "$x1" ] && [ "$y2" -gt "$y1" ] || falla "the clouds do not drift left and down ($x1,$y1 -> $x2,$y2)"
+
+# F8: the Spectrum look keeps the sonar going, and has no train marks.
+xdotool key F8
+sleep 0.6
+foto_quieta retro1
+sleep 0.5
+foto_quieta retro2
+r1=$(lineas_sonar retro1); r2=$(lineas_sonar retro2)
+[ -n "$r1" ] && [ "$r1" != "$r2" ] || falla "in the Spectrum look the sonar does not sweep ($r1 then $r2)"
+[ -z "$(marca_tren retro2 387)$(marca_tren retro2 390)" ] || falla "train marks in the Spectrum look"
+
+termina_con_esc
+echo "PASS: sonar ($s1-> $s2), trains (west $o1->$o2, east $e1->$e2), gull dashes ($b0->$b1)," \
+     "light clouds ($n1 at $x1,$y1 -> $n2 at $x2,$y2)"
