@@ -14,9 +14,12 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 play: build
 	cd $(BUILD) && ./vantrelle
 
+# Both suites always run; either failing fails the command.
 test: build sanitizada
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+	@fallo=0; \
+	(cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || fallo=1; \
+	(cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)) || fallo=1; \
+	exit $$fallo
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
