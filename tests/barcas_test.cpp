@@ -77,6 +77,9 @@ TEST_F(Barcas_, UnPasoDeCadaCaso) {
         {"15 a 0", 3800, 2800, 15, 1, 30, 3797, 2794, 0},
         {"0 a 15", 3800, 2800, 0, -1, 30, 3800, 2795, 15},
         {"temporizador 29", 3800, 2800, 4, 1, 29, 3805, 2800, 4},
+        // A heading out of range (never from play) steps as its value modulo 16, then wraps.
+        {"rumbo 20", 3800, 2800, 20, 1, 0, 3805, 2800, 0},
+        {"rumbo -3", 3800, 2800, -3, 1, 0, 3794, 2797, 15},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
