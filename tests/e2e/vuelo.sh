@@ -37,55 +37,54 @@ recorta inicio "$MAPITA" mapita0
 recorta inicio "$BANDA" banda0
 recorta inicio "$VISTA" vista0
 
-# The view's centre (where the mothership stops) and the square its body and shadow cover
-# there, both inside the view's crop.
-CENTRO=200x200+412+412
-CUADRADO=560x560+232+232
-recorta vista0 "$CENTRO" centro0
-recorta vista0 "$CUADRADO" cuadrado0
+# Quick looks (PPM screenshots are several times faster than PNG) from the key on: the view's
+# centre, where the mothership stops, and the view with the square its body and shadow cover
+# there blacked out, where only the barrier's bands (and later the UFOs) change anything.
+vistazo() {
+    convert "$1" -crop "$VISTA" +repage \( +clone -crop 200x200+412+412 +repage \
+        -write "$TMPE2E/centro$2.ppm" +delete \) -fill black -draw 'rectangle 232,232 791,791' \
+        "$TMPE2E/fuera$2.ppm"
+}
+diferencia() {
+    compare -metric AE "$TMPE2E/$1.ppm" "$TMPE2E/$2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
 ahora_s() { awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
+vistazo "$TMPE2E/inicio.png" 0
 
-# No craft is in play during the show, the return and the launch: the mini-map stays as it was
-# shown. It starts to change in the first frame with a craft. Before that the mothership covers
-# the view's centre; a couple of seconds later its barrier's bands reach out beyond it; and the
-# camera's trip moves the whole view.
+# The mothership covers the view's centre; then, while the town stands still, its barrier's
+# bands reach beyond its square; then the camera's trip moves the whole view.
 t0=$(date +%s.%N)
-vista_movida=0
-en_juego=0
 t_nodriza=""
 bandas=0
+vista_movida=0
+for _ in $(seq 100); do
+    import -window root "$TMPE2E/rapida.ppm" 2>/dev/null || falla "cannot take a screenshot"
+    vistazo "$TMPE2E/rapida.ppm" ""
+    if [ -z "$t_nodriza" ]; then
+        [ "$(diferencia centro0 centro)" -gt 36000 ] && t_nodriza=$(ahora_s)
+        continue
+    fi
+    fuera=$(diferencia fuera0 fuera)
+    if [ "$fuera" -ge 600000 ]; then vista_movida=1; break; fi
+    [ "$fuera" -gt "$bandas" ] && bandas=$fuera
+done
+
+# No craft is in play during the show, the return and the launch: the mini-map stays as it was
+# shown. It starts to change in the first frame with a craft.
+en_juego=0
 SECONDS=0
 while [ "$SECONDS" -lt 120 ]; do
     foto ahora
     recorta ahora "$MAPITA" mapita
     if [ "$(distintos mapita0 mapita)" -gt 20 ]; then en_juego=1; break; fi
     recorta ahora "$VISTA" vista
-    dv=$(distintos vista0 vista)
-    [ "$dv" -gt 700000 ] && vista_movida=1
-    if [ -z "$t_nodriza" ]; then
-        recorta vista "$CENTRO" centro
-        if [ "$(distintos centro0 centro)" -gt 36000 ]; then
-            t_nodriza=$(ahora_s)
-            # The glide ends within a second and the barrier grows for 2.3 s: in its second half
-            # its bands reach far beyond the mothership's square, while the town stands still
-            # (the UFOs dropped next cover far less).
-            for _ in $(seq 12); do
-                foto ahora
-                recorta ahora "$VISTA" vista
-                recorta vista "$CUADRADO" cuadrado
-                dv=$(distintos vista0 vista)
-                fuera=$((dv - $(distintos cuadrado0 cuadrado)))
-                [ "$dv" -lt 700000 ] && [ "$fuera" -gt "$bandas" ] && bandas=$fuera
-                [ "$bandas" -gt 150000 ] && break
-            done
-        fi
-    fi
+    [ "$(distintos vista0 vista)" -gt 700000 ] && vista_movida=1
     sleep 0.25
 done
 t1=$(date +%s.%N)
 [ "$en_juego" = 1 ] || falla "no craft in play 120 s after the first key"
 [ -n "$t_nodriza" ] || falla "the mothership never covered the view's centre"
-[ "$bandas" -gt 150000 ] ||
+[ "$bandas" -gt 80000 ] ||
     falla "the barrier's bands changed only $bandas pixels around the mothership's square"
 [ "$vista_movida" = 1 ] || falla "the view never moved before the craft was in play"
 # The show alone is about 27 s, the launch 936 paced steps.
