@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -70,6 +71,19 @@ TipoAudio& Audio() {
     return a;
 }
 
+// With no sound card the ALSA library prints a page of its own complaints while SDL looks for
+// a device; SDL then falls back to the dummy driver, so they say nothing the player needs.
+void CallaALSA(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenciaALSA() {
+    // The library SDL loads when it looks for a device; kept loaded so the handler stays.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Manejador = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto fija = reinterpret_cast<int (*)(Manejador)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (fija) fija(CallaALSA);
+}
+
 bool IntentaAbrir() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -101,6 +115,7 @@ void AbreAudioSDL() {
     auto& a = Audio();
     if (a.Intentado) return;
     a.Intentado = true;
+    SilenciaALSA();
     Mix_Init(MIX_INIT_MP3);
     a.Abierto = IntentaAbrir();
     if (!a.Abierto) {

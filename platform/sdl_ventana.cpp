@@ -468,11 +468,7 @@ void MuestraVentanaPrincipal(Ventana& v) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     PresentaVistaCompleta = Presenta;
     CopiaYPresentaVista = CopiaYPresenta;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
-        std::fflush(stderr);
-        _exit(1);
-    }
+    AbrePantallaSDL();
     int32_t w = v.Lienzo.Ancho > 0 ? v.Lienzo.Ancho : 1920, h = v.Lienzo.Alto > 0 ? v.Lienzo.Alto : 1080;
     SDL_Rect pantalla{0, 0, w, h};
     SDL_GetDisplayBounds(0, &pantalla);

@@ -35,6 +35,7 @@ trap limpia EXIT
 arranca_x() {
     local tam=${1:-1920x1080}
     command -v Xvfb >/dev/null || falla "Xvfb is not installed"
+    rm -f "$TMPE2E/display"  # a second server in one script must not read the first one's number
     Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp -noreset 3>"$TMPE2E/display" >"$TMPE2E/xvfb.log" 2>&1 &
     XPID=$!
     for _ in $(seq 100); do
