@@ -7,6 +7,7 @@
 #include "assets/formularios.h"
 #include "game/estado.h"
 #include "game/redondeo.h"
+#include "game/rutinas.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void PintaInterior() {
 }
 
 void Suena(const char* archivo) {
-    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\" + archivo);
+    OrdenSonidoArchivo("Play", archivo);
 }
 
 }  // namespace

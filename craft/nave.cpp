@@ -105,7 +105,7 @@ void ChocaBorde(bool vertical, int32_t franja, int16_t r, int32_t& eje, int32_t 
     const Superficie& chispa = FormNave().Chispazo;
     BitBlt(PicScroll, CanonX - 70, CanonY - 70, 140, 140, chispa, 0, 141, Rop::MERGEPAINT);
     BitBlt(PicScroll, CanonX - 70, CanonY - 70, 140, 140, chispa, 0, 0, Rop::SRCAND);
-    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\Ir_end.wav");
+    OrdenSonidoArchivo("Play", "Ir_end.wav");
     eje = vuelta;
     VelocidadNave = 5;
     DanaBorde();

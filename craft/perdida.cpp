@@ -23,7 +23,7 @@ void DestruyeNave() {
     BitBlt(FormPrincipal.Lienzo, 1614 + 64 * NaveActual, 25, 64, 64, fn.TiraNave, 0, 260,
            Rop::MERGEPAINT);
     Refresca(FormPrincipal);
-    OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\bomba.wav");
+    OrdenSonidoArchivo("Play", "bomba.wav");
 
     // Lost during a stop on the platform: the entries the set-down cleared are people already
     // walking there, so they count as delivered; only the others are lost with the craft.

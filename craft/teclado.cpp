@@ -27,7 +27,7 @@ uint8_t* FlagDeTecla(int16_t tecla) {
 }
 
 void ParaSonido(const char* archivo) {
-    OrdenSonido("Stop " + CarpetaPrograma() + "\\Sonidos\\" + archivo);
+    OrdenSonidoArchivo("Stop", archivo);
 }
 
 // Esc while the opening show is due or running: a craft is in play at once over the centre.

@@ -127,9 +127,19 @@ void MuevePorLetra(int16_t& X, int16_t& Y, char16_t& Letra, int16_t Paso, const 
     }
 }
 
+// Sounds go out in most frames (every shot, the whole thunder pass): the command is put
+// together on the stack, so sending it allocates nothing.
 void OrdenSonidoArchivo(std::string_view Orden, std::string_view Archivo) {
-    std::string orden;
-    orden.reserve(Orden.size() + Archivo.size() + 64);
-    orden.append(Orden).append(" ").append(CarpetaPrograma()).append("\\Sonidos\\").append(Archivo);
-    OrdenSonido(orden);
+    constexpr std::string_view Sonidos = "\\Sonidos\\";
+    const std::string& carpeta = CarpetaPrograma();
+    char orden[1024];
+    const size_t largo = Orden.size() + 1 + carpeta.size() + Sonidos.size() + Archivo.size();
+    if (largo > sizeof orden) {  // a folder this deep is rare: the heap will do
+        OrdenSonido(std::string(Orden) + " " + carpeta + std::string(Sonidos) + std::string(Archivo));
+        return;
+    }
+    char* p = orden;
+    for (std::string_view parte : {Orden, std::string_view(" "), std::string_view(carpeta), Sonidos, Archivo})
+        p = std::copy(parte.begin(), parte.end(), p);
+    OrdenSonido(std::string_view(orden, largo));
 }

@@ -1,4 +1,5 @@
 // The sonar sweep on the mini-map.
+#include "game/rutinas.h"
 #include "game/sonar.h"
 
 #include "game/estado.h"
@@ -16,6 +17,6 @@ void PintaSonar() {
     PosSonar = int16_t(PosSonar + 1);
     if (PosSonar >= 400) {
         PosSonar = 0;
-        OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\Sonar.wav");
+        OrdenSonidoArchivo("Play", "Sonar.wav");
     }
 }

@@ -21,6 +21,7 @@ struct TipoEstadoNulo {
     uint64_t Bombeos = 0, CopiasVista = 0;
     float Reloj = 0;
     std::string Carpeta;
+    std::string CarpetaPropia;  // the executable's folder, read once
     std::vector<std::string> Sonidos, Documentos;
     bool Abridor = true;
 };
@@ -124,7 +125,7 @@ void CierraVentana(Ventana& v) {
 
 void Refresca(Ventana&) { Cambios().Limpia(); }
 
-void OrdenSonido(const std::string& orden) { Nulo().Sonidos.push_back(orden); }
+void OrdenSonido(std::string_view orden) { Nulo().Sonidos.emplace_back(orden); }
 
 bool AbreDocumento(const std::string& ruta) {
     if (!Nulo().Abridor) return false;
@@ -132,8 +133,10 @@ bool AbreDocumento(const std::string& ruta) {
     return true;
 }
 
-std::string CarpetaPrograma() {
-    return Nulo().Carpeta.empty() ? CarpetaEjecutable() : Nulo().Carpeta;
+const std::string& CarpetaPrograma() {
+    if (!Nulo().Carpeta.empty()) return Nulo().Carpeta;
+    if (Nulo().CarpetaPropia.empty()) Nulo().CarpetaPropia = CarpetaEjecutable();
+    return Nulo().CarpetaPropia;
 }
 
 float Reloj() { return Nulo().Reloj; }

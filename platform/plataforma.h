@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------- colours and raster operations
@@ -173,13 +174,13 @@ void BombeaMensajes();
 // ---------------------------------------------------------------- sound, files, clock, end
 
 // One sound command: "Play <path>", "Stop <path>" or "Close All", any case. Never fails loudly.
-void OrdenSonido(const std::string& orden);
+void OrdenSonido(std::string_view orden);
 
 // Hands a document to the desktop's opener without waiting. False when it could not start.
 bool AbreDocumento(const std::string& ruta);
 
 // The running program's folder, without a trailing separator.
-std::string CarpetaPrograma();
+const std::string& CarpetaPrograma();
 // Seconds since local midnight.
 float Reloj();
 

@@ -20,7 +20,7 @@ std::vector<pid_t>& Hijos() {
 
 }  // namespace
 
-std::string CarpetaPrograma() {
+const std::string& CarpetaPrograma() {
     static const std::string carpeta = CarpetaEjecutable();
     return carpeta;
 }

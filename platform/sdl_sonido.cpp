@@ -138,7 +138,7 @@ void CierraAudioSDL() {
     }
 }
 
-void OrdenSonido(const std::string& orden) {
+void OrdenSonido(std::string_view orden) {
     AbreAudioSDL();
     if (!Audio().Abierto) return;
     EjecutaOrdenSonido(Audio().Mezclador, orden);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the interpreter needs from an audio mixer. A voice is named by its file path.
@@ -13,6 +14,9 @@ struct Mezclador {
     virtual void Reproduce(const std::string& ruta) = 0;  // from the start
     virtual void Detiene(const std::string& ruta) = 0;
     virtual void DetieneTodo() = 0;
+    // The path of the command being run: kept between commands, so that a command in a frame
+    // reuses its room instead of allocating.
+    std::string RutaOrden;
 };
 
 enum class TipoOrden { Ninguna, Play, Stop, CerrarTodo };
@@ -21,9 +25,11 @@ struct OrdenSonidoLeida {
     std::string Ruta;  // with `/` separators
 };
 
-OrdenSonidoLeida LeeOrdenSonido(const std::string& orden);
+OrdenSonidoLeida LeeOrdenSonido(std::string_view orden);
+// The same reading into a caller's string: no allocation once `ruta` has the room.
+TipoOrden LeeOrdenSonido(std::string_view orden, std::string& ruta);
 // Play leaves a playing voice alone; Stop stops it so the next Play starts from the start.
-void EjecutaOrdenSonido(Mezclador& m, const std::string& orden);
+void EjecutaOrdenSonido(Mezclador& m, std::string_view orden);
 
 // A mixer that only keeps which voices play, for tests; Acaba() lets a voice reach its end.
 struct MezcladorNulo : Mezclador {

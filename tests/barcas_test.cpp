@@ -44,7 +44,9 @@ TEST_F(Barcas_, OnceFotogramasJuntas) {
         for (int i = 1; i <= 6; i++) {
             ASSERT_EQ(Barcas[i].Y, 2900 - 5 * k) << k;
             ASSERT_EQ(Barcas[i].X, 3800);
-            if (k < 11) ASSERT_EQ(Barcas[i].Rumbo, 0) << k;
+            if (k < 11) {
+                ASSERT_EQ(Barcas[i].Rumbo, 0) << k;
+            }
         }
     }
     for (int i = 1; i <= 6; i++) {
@@ -89,7 +91,9 @@ TEST_F(Barcas_, UnPasoDeCadaCaso) {
         EXPECT_EQ(Barcas[1].X, c.xTras);
         EXPECT_EQ(Barcas[1].Y, c.yTras);
         EXPECT_EQ(Barcas[1].Rumbo, c.rumboTras);
-        if (c.contador < 30) EXPECT_EQ(Barcas[1].Contador, c.contador + 1);
+        if (c.contador < 30) {
+            EXPECT_EQ(Barcas[1].Contador, c.contador + 1);
+        }
     }
 }
 

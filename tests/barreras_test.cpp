@@ -89,8 +89,12 @@ TEST_F(Barreras, CadaTiradaYCadaBorde) {
                 }
             EXPECT_EQ(distintos, 0);
             // The edge views change one column or row at most; a roll of 2..20 nothing.
-            if (r >= 2 && r <= 20) EXPECT_EQ(cambiados, 0);
-            if ((v.x == 510 || v.x == 4862) && v.y == 3000) EXPECT_EQ(cambiados, 0);
+            if (r >= 2 && r <= 20) {
+                EXPECT_EQ(cambiados, 0);
+            }
+            if ((v.x == 510 || v.x == 4862) && v.y == 3000) {
+                EXPECT_EQ(cambiados, 0);
+            }
             if ((v.x == 509 || v.x == 4863) && (r < 2 || r > 20)) {
                 EXPECT_GT(cambiados, 0);
                 EXPECT_LE(cambiados, 1024);

@@ -74,9 +74,13 @@ TEST_F(Nubes, LineaDeLaTormenta) {
         const bool truena = NuloOrdenesSonido().size() == sonidos + 1;
         SCOPED_TRACE(llamada);
         ASSERT_EQ(truena, llamada >= 1329 && llamada <= 1660);
-        if (truena) ASSERT_EQ(NuloOrdenesSonido().back(), trueno);
+        if (truena) {
+            ASSERT_EQ(NuloOrdenesSonido().back(), trueno);
+        }
         ASSERT_EQ(TiradaRayo, 0);
-        if (llamada <= 996) ASSERT_EQ(Tormenta, 0);
+        if (llamada <= 996) {
+            ASSERT_EQ(Tormenta, 0);
+        }
         else if (llamada <= 1328) ASSERT_EQ(Tormenta, 1);
         else if (llamada <= 1660) ASSERT_EQ(Tormenta, (llamada - 1329) % 2 == 0 ? 0 : 1);
         else if (llamada == 1661) ASSERT_EQ(Tormenta, 1);

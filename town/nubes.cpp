@@ -42,7 +42,7 @@ void MueveNubes() {
         case 3: Tormenta = 1; break;
         case 4:
             TiradaRayo = uint8_t(Aleatorio(1, 3));
-            OrdenSonido("Play " + CarpetaPrograma() + "\\Sonidos\\tormenta.mp3");
+            OrdenSonidoArchivo("Play", "tormenta.mp3");
             if (TiradaRayo == 3) Tormenta = uint8_t(1 - Tormenta);
             break;
         case 5: PasadasNube1 = 0; break;
