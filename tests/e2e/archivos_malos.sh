@@ -31,11 +31,9 @@ comprueba() {
     JPID=$!
     espera_fin 5
     [ "$ESTADO" = 1 ] || falla "$caso: exit status $ESTADO, expected 1; stderr: $(cat "$TMPE2E/errores")"
-    # The sound library's own complaints about a machine without a sound card are not the game's.
-    grep -v '^ALSA lib ' "$TMPE2E/errores" >"$TMPE2E/lineas"
-    [ "$(wc -l <"$TMPE2E/lineas")" = 1 ] || falla "$caso: not one line on stderr: $(cat "$TMPE2E/lineas")"
-    grep -qF "$archivo: $dice" "$TMPE2E/lineas" || falla "$caso: the line is: $(cat "$TMPE2E/lineas")"
-    echo "ok: $caso: $(cat "$TMPE2E/lineas")"
+    [ "$(wc -l <"$TMPE2E/errores")" = 1 ] || falla "$caso: not one line on stderr: $(cat "$TMPE2E/errores")"
+    grep -qF "$archivo: $dice" "$TMPE2E/errores" || falla "$caso: the line is: $(cat "$TMPE2E/errores")"
+    echo "ok: $caso: $(cat "$TMPE2E/errores")"
 }
 
 prepara
