@@ -14,7 +14,6 @@ namespace {
 constexpr Color FondoPanel = RGB(14, 18, 32);
 constexpr Color Crema = RGB(246, 236, 204);
 constexpr Color Oro = RGB(255, 214, 72);
-constexpr Color RojoTitulo = RGB(222, 24, 24);
 constexpr Color RojoMarco = RGB(128, 14, 14);
 constexpr Color VerdeAviso = RGB(0, 150, 44);
 
