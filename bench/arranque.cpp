@@ -18,6 +18,7 @@
 #include "assets/formularios.h"
 #include "bench/medida.h"
 #include "game/estado.h"
+#include "game/inicio.h"
 #include "craft/misiles.h"
 #include "game/principal.h"
 #include "game/rutinas.h"
@@ -261,6 +262,48 @@ void ActoresDelPueblo(benchmark::State& state) {
     state.counters["cruces"] = mejor;
 }
 BENCHMARK(ActoresDelPueblo)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first level as the real start-up builds it (every actor of the town and the sky, the
+// level's UFOs, drones and mothership), flown as FotogramaNormal flies after a few hundred
+// frames, so the birds are all born and the traffic has spread. The shield is topped up and no
+// death can end the game, so every measured frame is one of play. Reports the frame's median
+// as a multiple of the median view copy measured in the same run.
+void FotogramaConTodo(benchmark::State& state) {
+    NuloReinicia();
+    CreaFormPrincipal();
+    IniciaJuego();
+    PintaCatalogo();
+    PintaMapita(PicMapita);
+    Jugando = -1;
+    EnIntro = 0;
+    NaveCaida = 0;
+    NaveActual = 0;
+    NaveX = NaveY = 480;
+    Retardo = 0;
+    UmbralPorcentaje = 0;
+    int32_t paso = 0;
+    auto vuela = [&] {
+        ScrollX = 3200 + (paso * 37) % 2000;
+        ScrollY = 3200 - (paso * 53) % 2000;
+        paso++;
+        Escudo = Energia = 100;
+    };
+    for (int32_t f = 0; f < 300; f++) {
+        vuela();
+        JuegaFotograma();
+    }
+    const double copia = MedianaCopiaVista();
+    std::vector<double> tiempos;
+    for (auto _ : state) {
+        vuela();
+        const auto t0 = std::chrono::steady_clock::now();
+        JuegaFotograma();
+        tiempos.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["veces_copia"] = Mediana(tiempos) / copia;
+}
+BENCHMARK(FotogramaConTodo)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The yardstick: one 1024 x 1024 copy of 32-bit pixels.
 void CopiaDeUnaVista(benchmark::State& state) {
