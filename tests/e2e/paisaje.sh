@@ -92,9 +92,20 @@ foto_quieta sonar2
 s2=$(lineas_sonar sonar2)
 [ -n "$s2" ] && [ "$s1" != "$s2" ] || falla "the sonar does not sweep ($s1 then $s2)"
 
-# The trains: the westbound mark moves left, the eastbound one right.
-o1=$(marca_tren nube1 387); e1=$(marca_tren nube1 390)
-o2=$(marca_tren sonar2 387); e2=$(marca_tren sonar2 390)
+# The trains: the westbound mark moves left, the eastbound one right. The westbound one enters
+# at the mini-map's right edge, under the parked mothership's 50-px icon, and other icons may
+# pass over a mark: look until both show, then again a second later.
+o1=""; e1=""
+SECONDS=0
+while [ "$SECONDS" -lt 12 ]; do
+    foto_quieta trenes1
+    o1=$(marca_tren trenes1 387); e1=$(marca_tren trenes1 390)
+    [ -n "$o1" ] && [ -n "$e1" ] && break
+    sleep 0.5
+done
+sleep 1
+foto_quieta trenes2
+o2=$(marca_tren trenes2 387); e2=$(marca_tren trenes2 390)
 [ -n "$o1" ] && [ -n "$o2" ] && [ -n "$e1" ] && [ -n "$e2" ] || falla "no train marks on the mini-map ($o1 $o2 $e1 $e2)"
 [ "$o2" -lt "$o1" ] && [ "$e2" -gt "$e1" ] || falla "the train marks do not move apart (west $o1 -> $o2, east $e1 -> $e2)"
 
