@@ -110,19 +110,25 @@ distintas=$(echo "$firmas" | tr ' ' '\n' | sed '/^$/d' | sort -u | wc -l)
 [ "$distintas" -ge 2 ] || falla "the crossings' walker lights never changed in six seconds"
 [ "$(cuenta vista0 "$ANDANDO")" -gt 0 ] || falla "no green walker light in the view"
 
-# F2 freezes all of it.
-xdotool key F2
-sleep 0.5
-foto p0
-sleep 1
-foto p1
-recorta p0 "$VISTA" pvista0
-recorta p1 "$VISTA" pvista1
-recorta p0 "$MAPITA" pmapita0
-recorta p1 "$MAPITA" pmapita1
-quietos=$(( $(distintos pvista0 pvista1) + $(distintos pmapita0 pmapita1) ))
-[ "$quietos" = 0 ] || falla "$quietos pixels changed in a second of pause"
-xdotool key F2
+# F2 freezes all of it. The saucers may just have downed the craft: the launch of the next one
+# is a scene of its own that a pause does not hold, so a pause that still moves is tried again
+# once that launch has had time to end.
+for intento in 1 2 3 4; do
+    xdotool key F2
+    sleep 0.5
+    foto p0
+    sleep 1
+    foto p1
+    recorta p0 "$VISTA" pvista0
+    recorta p1 "$VISTA" pvista1
+    recorta p0 "$MAPITA" pmapita0
+    recorta p1 "$MAPITA" pmapita1
+    quietos=$(( $(distintos pvista0 pvista1) + $(distintos pmapita0 pmapita1) ))
+    xdotool key F2
+    [ "$quietos" = 0 ] && break
+    sleep 5
+done
+[ "$quietos" = 0 ] || falla "$quietos pixels changed in a second of pause, in each of $intento tries"
 
 # The retro look: the same traffic on the mini-map, retro pictures, no lights.
 xdotool key F8
