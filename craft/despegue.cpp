@@ -13,9 +13,6 @@ namespace {
 
 constexpr int32_t AngarX = 430, AngarY = 428;  // the hangar's place in the view
 
-void Espera(int32_t bombeos) {
-    for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
-}
 
 void CopiaMapa() {
     BitBlt(PicScroll, 0, 0, 1024, 1024, FormMapa().PicMapa, ScrollX, ScrollY, Rop::SRCCOPY);

@@ -16,6 +16,21 @@ constexpr int16_t AngarX = 1650, AngarY = 2892;  // view origin with the hangar 
 constexpr int32_t EsperaExplosion = 200000;      // pumps after each explosion picture
 }  // namespace
 
+void DanaNave(int16_t golpeEscudo, int16_t golpeEnergia) {
+    if (Escudo > 0) {
+        Escudo = int16_t(Escudo - golpeEscudo);
+        BitBlt(PicScroll, NaveX - 28, NaveY - 28, 120, 120, FormNave().escudobola, 121, 0,
+               Rop::MERGEPAINT);
+    }
+    if (Escudo < 1) {
+        Escudo = 0;
+        ImpactoNave = -1;
+        Energia = int16_t(Energia - golpeEnergia);
+        Llama("PintaEscudoEnergia", PintaEscudoEnergia);
+        if (Energia < 1) DestruyeNave();
+    }
+}
+
 void DestruyeNave() {
     // Two hits in one frame (a laser, then the border or the tip) lose the craft only once.
     if (NaveCaida == -1) return;
@@ -50,11 +65,8 @@ void DestruyeNave() {
 
     // Straight onto the shown view; the frame's closing copy covers the last picture.
     for (int f = 0; f <= 8; f++) {
-        StretchBlt(PicVisible, NaveX - 32, NaveY - 32, 128, 128, fn.TiraExplosion, 64 * f, 65, 64,
-                   64, Rop::MERGEPAINT);
-        StretchBlt(PicVisible, NaveX - 32, NaveY - 32, 128, 128, fn.TiraExplosion, 64 * f, 1, 64,
-                   64, Rop::SRCAND);
-        for (int32_t n = 0; n < EsperaExplosion; n++) BombeaMensajes();
+        PintaExplosion(NaveX - 32, NaveY - 32, uint8_t(f));
+        Espera(EsperaExplosion);
     }
     NaveCaida = -1;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "assets/formularios.h"
 #include "game/estado.h"
 #include "game/redondeo.h"
 #include "platform/plataforma.h"
@@ -142,4 +143,14 @@ void OrdenSonidoArchivo(std::string_view Orden, std::string_view Archivo) {
     for (std::string_view parte : {Orden, std::string_view(" "), std::string_view(carpeta), Sonidos, Archivo})
         p = std::copy(parte.begin(), parte.end(), p);
     OrdenSonido(std::string_view(orden, largo));
+}
+
+void Espera(int32_t bombeos) {
+    for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
+}
+
+void PintaExplosion(int32_t x, int32_t y, uint8_t c) {
+    const Superficie& tira = FormNave().TiraExplosion;
+    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 65, 64, 64, Rop::MERGEPAINT);
+    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 1, 64, 64, Rop::SRCAND);
 }

@@ -63,3 +63,8 @@ constexpr std::array<int16_t, N> ListaDeNumeros(std::string_view texto) {
     if (n != N) throw "bad number list";
     return v;
 }
+
+// Counted wait: the message pump, n times.
+void Espera(int32_t bombeos);
+// Explosion frame c, stretched to 128 x 128 straight onto the shown view at (x, y).
+void PintaExplosion(int32_t x, int32_t y, uint8_t c);

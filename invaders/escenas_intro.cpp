@@ -11,9 +11,6 @@
 
 namespace {
 
-void Espera(int32_t bombeos) {
-    for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
-}
 
 // One frame of a scene: the normal town at the view origin, the mothership's next frame at its
 // view place (the show keeps record 1 in view coordinates), the scene's own drawing, then the

@@ -15,9 +15,6 @@ namespace {
 constexpr int32_t EsperaDisparo = 1000;     // pumps after a shot
 constexpr int32_t EsperaExplosion = 10000;  // pumps after each explosion frame
 
-void Espera(int32_t bombeos) {
-    for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
-}
 
 // The beam's far end on one axis: a tenth of the way (floored) from the craft's centre towards
 // the UFO's, times the roll.
@@ -53,18 +50,7 @@ bool DisparaOvni(uint8_t Indice) {
 
     // The shield is tested after it is lowered: the hit that empties it costs hull too. Both
     // may dip below 0 on the way; the shield is put back to 0.
-    if (Escudo > 0) {
-        Escudo = int16_t(Escudo - 5);
-        BitBlt(PicScroll, NaveX - 28, NaveY - 28, 120, 120, FormNave().escudobola, 121, 0,
-               Rop::MERGEPAINT);
-    }
-    if (Escudo < 1) {
-        Escudo = 0;
-        ImpactoNave = -1;
-        Energia = int16_t(Energia - 1);
-        Llama("PintaEscudoEnergia", PintaEscudoEnergia);
-        if (Energia < 1) DestruyeNave();
-    }
+    DanaNave(5, 1);
     Llama("PintaContadores", PintaContadores);
     Llama("PintaEscudoEnergia", PintaEscudoEnergia);
     return true;
@@ -77,10 +63,7 @@ void ExplotaOvni(uint8_t Indice) {
     assert(Indice >= 1 && Indice <= NumOvnis);
     const uint8_t f = Ovnis[Indice].CuadroExplosion;
     if (f == 0) OrdenSonidoArchivo("Play", "bomba.wav");
-    const int32_t x = Ovnis[Indice].X - 32 - ScrollX, y = Ovnis[Indice].Y - 32 - ScrollY;
-    const Superficie& tira = FormNave().TiraExplosion;
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * f, 65, 64, 64, Rop::MERGEPAINT);
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * f, 1, 64, 64, Rop::SRCAND);
+    PintaExplosion(Ovnis[Indice].X - 32 - ScrollX, Ovnis[Indice].Y - 32 - ScrollY, f);
     Espera(EsperaExplosion);
 
     TipoOvni& o = Ovnis[Indice];

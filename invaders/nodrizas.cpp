@@ -27,16 +27,7 @@ constexpr TipoBordesCurso BordesNodriza = {-100, 5800, false, {"NEO", "SEO", "NS
 constexpr auto AnilloX = ListaDeNumeros<12>("481,550,600,618,597,544,477,410,362,343,362,414");
 constexpr auto AnilloY = ListaDeNumeros<12>("338,360,413,482,552,603,621,600,547,479,409,357");
 
-void Espera(int32_t bombeos) {
-    for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
-}
 
-// Explosion frame c stretched to 128 x 128 straight onto the shown view.
-void PintaExplosion(int32_t x, int32_t y, uint8_t c) {
-    const Superficie& tira = FormNave().TiraExplosion;
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 65, 64, 64, Rop::MERGEPAINT);
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 1, 64, 64, Rop::SRCAND);
-}
 
 void PintaPuntoAnillo(const TipoNodriza& n, int16_t k, uint8_t c) {
     int16_t dx, dy;
@@ -152,18 +143,7 @@ void DisparaNodriza(TipoNodriza& n) {
     TrazaRayos(n);
     Espera(EsperaDisparo);
 
-    if (Escudo > 0) {
-        Escudo = int16_t(Escudo - 10);
-        BitBlt(PicScroll, NaveX - 28, NaveY - 28, 120, 120, FormNave().escudobola, 121, 0,
-               Rop::MERGEPAINT);
-    }
-    if (Escudo < 1) {
-        Escudo = 0;
-        ImpactoNave = -1;
-        Energia = int16_t(Energia - 5);
-        Llama("PintaEscudoEnergia", PintaEscudoEnergia);
-        if (Energia < 1) DestruyeNave();
-    }
+    DanaNave(10, 5);
     Llama("PintaEscudoEnergia", PintaEscudoEnergia);
     Llama("PintaContadores", PintaContadores);
 }
