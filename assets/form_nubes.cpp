@@ -10,7 +10,7 @@
 
 #include "assets/formularios.h"
 #include "assets/pincel.h"
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

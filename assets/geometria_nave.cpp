@@ -1,7 +1,7 @@
 // The flame and muzzle offsets of the craft by heading.
 #include "assets/geometria_nave.h"
 
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

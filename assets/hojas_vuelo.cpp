@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "assets/pincel.h"
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

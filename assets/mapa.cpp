@@ -14,7 +14,7 @@
 #include "assets/piezas_ciudad.h"
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "assets/pincel.h"
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

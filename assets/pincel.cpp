@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

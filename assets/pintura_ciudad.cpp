@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "assets/formularios.h"
 #include "bench/medida.h"
 #include "game/ascenso.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "invaders/escenas_intro.h"
 #include "invaders/ovnis.h"
 #include "platform/nulo.h"

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/principal.h"
 #include "game/sonar.h"
-#include "tests/en_juego.h"
+#include "tests/apoyo/en_juego.h"
 #include "town/barcas.h"
 #include "town/barreras.h"
 #include "town/nubes.h"

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
 #include "platform/nulo.h"
 

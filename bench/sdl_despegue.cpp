@@ -9,7 +9,7 @@
 
 #include "assets/formularios.h"
 #include "craft/despegue.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "bench/ventana_real.h"
 #include "platform/sdl_interno.h"
 

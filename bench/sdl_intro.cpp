@@ -12,7 +12,7 @@
 #include "bench/medida.h"
 #include "bench/ventana_real.h"
 #include "game/ascenso.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "invaders/escenas_intro.h"
 #include "invaders/intro.h"
 #include "invaders/nodrizas.h"

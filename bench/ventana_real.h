@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/plataforma.h"
 
 inline void AbreVentanaJuego() {

@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

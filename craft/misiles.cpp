@@ -5,9 +5,9 @@
 #include <cassert>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 
 namespace {
 

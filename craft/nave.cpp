@@ -8,9 +8,9 @@
 #include "assets/geometria_nave.h"
 #include "craft/perdida.h"
 #include "craft/rescate.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 
 namespace {
 

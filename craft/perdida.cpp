@@ -6,10 +6,10 @@
 
 #include "assets/formularios.h"
 #include "craft/despegue.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
 #include "game/pantallas.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 
 namespace {
 constexpr int16_t AngarX = 1650, AngarY = 2892;  // view origin with the hangar at view (430, 428)

@@ -5,10 +5,10 @@
 
 #include <cassert>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 
 namespace {
 

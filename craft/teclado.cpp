@@ -5,9 +5,9 @@
 #include <string>
 
 #include "craft/misiles.h"
-#include "game/estado.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 #include "invaders/ovnis.h"
 #include "platform/plataforma.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/plataforma.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "assets/formularios.h"
 #include "craft/misiles.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "game/panel.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 #include "invaders/drones.h"
 #include "invaders/nodrizas.h"
 #include "invaders/ovnis.h"

@@ -9,8 +9,8 @@
 
 #include "assets/formularios.h"
 #include "assets/trazado.h"
-#include "game/estado.h"
-#include "game/redondeo.h"
+#include "base/estado.h"
+#include "base/redondeo.h"
 
 namespace {
 

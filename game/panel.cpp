@@ -8,9 +8,9 @@
 
 #include "assets/formularios.h"
 #include "game/ascenso.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/pantallas.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

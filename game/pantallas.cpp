@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/inicio.h"
 #include "game/panel.h"
 #include "platform/plataforma.h"

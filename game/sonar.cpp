@@ -1,8 +1,8 @@
 // The sonar sweep on the mini-map.
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 #include "game/sonar.h"
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/plataforma.h"
 
 // Four one-pixel yellow lines closing in from the border and opening out again. One-pixel boxes

@@ -4,9 +4,9 @@
 
 #include <cassert>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cassert>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 
 namespace {
 

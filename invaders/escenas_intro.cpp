@@ -3,8 +3,8 @@
 #include "invaders/escenas_intro.h"
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "invaders/nodrizas.h"
 #include "invaders/ovnis.h"
 #include "platform/plataforma.h"

@@ -4,8 +4,8 @@
 // sets the state for play); once the show is over or skipped, Esc quits.
 #include "invaders/intro.h"
 
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "invaders/escenas_intro.h"
 #include "invaders/nodrizas.h"
 #include "invaders/ovnis.h"

@@ -5,9 +5,9 @@
 
 #include "assets/formularios.h"
 #include "craft/perdida.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

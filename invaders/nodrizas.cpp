@@ -6,10 +6,10 @@
 
 #include "assets/formularios.h"
 #include "craft/perdida.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "game/redondeo.h"
+#include "base/redondeo.h"
 #include "platform/interno.h"
 
 TipoRegistroVentanas& Registro() {

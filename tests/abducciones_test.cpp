@@ -7,9 +7,9 @@
 
 #include "game/pantallas.h"
 #include "invaders/abducciones.h"
-#include "tests/guion.h"
-#include "tests/ovnis_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/guion.h"
+#include "tests/apoyo/ovnis_comun.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

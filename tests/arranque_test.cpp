@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/inicio.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
-#include "tests/traza.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/traza.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include "assets/formularios.h"
 #include "craft/teclado.h"
 #include "game/ascenso.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/nulo.h"
 #include "town/barreras.h"
 

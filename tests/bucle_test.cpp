@@ -7,11 +7,11 @@
 
 #include "assets/formularios.h"
 #include "craft/teclado.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
-#include "tests/en_juego.h"
-#include "tests/traza.h"
+#include "tests/apoyo/en_juego.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

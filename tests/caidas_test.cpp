@@ -10,10 +10,10 @@
 #include "craft/laser.h"
 #include "game/inicio.h"
 #include "game/principal.h"
-#include "tests/en_juego.h"
-#include "tests/guion.h"
-#include "tests/ovnis_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/en_juego.h"
+#include "tests/apoyo/guion.h"
+#include "tests/apoyo/ovnis_comun.h"
+#include "tests/apoyo/traza.h"
 #include "town/caidas.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "assets/formularios.h"
 #include "assets/geometria_nave.h"
-#include "tests/hojas.h"
+#include "tests/apoyo/hojas.h"
 
 namespace {
 

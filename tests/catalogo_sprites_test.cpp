@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "tests/hojas.h"
+#include "tests/apoyo/hojas.h"
 
 namespace {
 

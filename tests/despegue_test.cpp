@@ -5,7 +5,7 @@
 
 #include "assets/formularios.h"
 #include "craft/despegue.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "assets/formularios.h"
 #include "invaders/drones.h"
-#include "game/rutinas.h"
-#include "tests/guion.h"
-#include "tests/vuelo_comun.h"
+#include "base/rutinas.h"
+#include "tests/apoyo/guion.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

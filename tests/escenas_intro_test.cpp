@@ -9,8 +9,8 @@
 #include "craft/teclado.h"
 #include "invaders/escenas_intro.h"
 #include "invaders/intro.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

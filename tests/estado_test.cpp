@@ -1,7 +1,7 @@
 // The shared state's reset and the record layouts.
 #include <gtest/gtest.h>
 
-#include "game/estado.h"
+#include "base/estado.h"
 
 TEST(Estado, ReiniciaPoneTodoACeroYLasSuperficiesFrescas) {
     ReiniciaEstado();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
-#include "tests/guion.h"
+#include "tests/apoyo/guion.h"
 #include "town/gente.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "craft/laser.h"
 #include "craft/nave.h"
 #include "craft/teclado.h"
-#include "tests/guion.h"
-#include "tests/ovnis_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/guion.h"
+#include "tests/apoyo/ovnis_comun.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
 

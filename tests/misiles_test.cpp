@@ -7,9 +7,9 @@
 #include "craft/teclado.h"
 #include "game/principal.h"
 #include "invaders/ovnis.h"
-#include "tests/en_juego.h"
-#include "tests/nodriza_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/en_juego.h"
+#include "tests/apoyo/nodriza_comun.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "assets/formularios.h"
 #include "craft/nave.h"
 #include "game/panel.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "assets/formularios.h"
 #include "craft/teclado.h"
 #include "game/panel.h"
-#include "tests/nodriza_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/nodriza_comun.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

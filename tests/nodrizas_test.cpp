@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "assets/formularios.h"
-#include "tests/nodriza_comun.h"
-#include "tests/traza.h"
+#include "tests/apoyo/nodriza_comun.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/nulo.h"
 #include "town/nubes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/formularios.h"
-#include "tests/ovnis_comun.h"
+#include "tests/apoyo/ovnis_comun.h"
 
 namespace {
 

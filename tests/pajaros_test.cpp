@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/nulo.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 #include "town/pajaros.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The panel's pixels, its numbers, and the tests that lose, end or win a level.
-#include "tests/panel_comun.h"
+#include "tests/apoyo/panel_comun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The level, congratulations and game-over screens: what they show, the keys that close them,
 // and the view frozen beneath them.
 #include "game/pantallas.h"
-#include "tests/panel_comun.h"
+#include "tests/apoyo/panel_comun.h"
 
 namespace {
 

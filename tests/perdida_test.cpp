@@ -3,8 +3,8 @@
 
 #include "assets/formularios.h"
 #include "craft/perdida.h"
-#include "tests/traza.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/traza.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

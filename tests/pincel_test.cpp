@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/pincel.h"
-#include "tests/hojas.h"
+#include "tests/apoyo/hojas.h"
 
 namespace {
 

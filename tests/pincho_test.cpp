@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "base/estado.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 #include "town/pincho.h"
 
 namespace {

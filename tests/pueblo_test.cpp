@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "assets/trazado.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
-#include "tests/en_juego.h"
+#include "tests/apoyo/en_juego.h"
 #include "town/gente.h"
 #include "town/semaforos.h"
 #include "town/vehiculos.h"

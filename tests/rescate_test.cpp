@@ -12,10 +12,10 @@
 #include "game/inicio.h"
 #include "game/principal.h"
 #include "invaders/drones.h"
-#include "tests/en_juego.h"
-#include "tests/guion.h"
-#include "tests/traza.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/en_juego.h"
+#include "tests/apoyo/guion.h"
+#include "tests/apoyo/traza.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 namespace {
 

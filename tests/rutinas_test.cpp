@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/nulo.h"
 
 namespace {

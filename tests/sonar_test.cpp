@@ -1,7 +1,7 @@
 // The sonar sweep: four yellow lines on the mini-map, its place and its ping.
 #include <gtest/gtest.h>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/sonar.h"
 #include "platform/nulo.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "craft/teclado.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/nulo.h"
-#include "tests/traza.h"
+#include "tests/apoyo/traza.h"
 
 namespace {
 

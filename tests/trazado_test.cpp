@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
 

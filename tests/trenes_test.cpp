@@ -3,9 +3,9 @@
 
 #include "assets/formularios.h"
 #include "assets/trazado.h"
-#include "game/estado.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "base/estado.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 #include "town/trenes.h"
 
 namespace {

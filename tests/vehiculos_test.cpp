@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/nulo.h"
-#include "tests/guion.h"
+#include "tests/apoyo/guion.h"
 #include "town/semaforos.h"
 #include "town/vehiculos.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
 

@@ -3,8 +3,8 @@
 
 #include "assets/formularios.h"
 #include "assets/trazado.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

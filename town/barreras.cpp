@@ -2,8 +2,8 @@
 #include "town/barreras.h"
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

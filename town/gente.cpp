@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 #include "town/caidas.h"
 
 namespace {

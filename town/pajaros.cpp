@@ -3,9 +3,9 @@
 #include "town/pajaros.h"
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/redondeo.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/redondeo.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {

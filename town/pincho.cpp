@@ -3,7 +3,7 @@
 
 #include "assets/formularios.h"
 #include "assets/trazado.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/plataforma.h"
 
 // The frame moves on before the copy, so the first call shows frame 1. No view test: the copy

@@ -3,8 +3,8 @@
 #include "town/semaforos.h"
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/tipos.h"
+#include "base/tipos.h"
 
 void IniciaVehiculos();
 void SituaVehiculo(uint8_t& Indice, uint8_t& Mitad);

@@ -6,7 +6,7 @@
 
 #include "assets/formularios.h"
 #include "game/ascenso.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/principal.h"
 #include "platform/plataforma.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam) {

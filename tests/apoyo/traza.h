@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/estado.h"
+#include "base/estado.h"
 
 struct Traza {
     std::vector<std::string> Llamadas;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/plataforma.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 // Pixels of colour c in (x, y, ancho, alto), the whole surface when ancho is 0.
 inline int CuentaColor(const Superficie& s, Color c, int x = 0, int y = 0, int ancho = 0, int alto = 0) {

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "game/estado.h"
-#include "game/rutinas.h"
+#include "base/estado.h"
+#include "base/rutinas.h"
 #include "invaders/ovnis.h"
 #include "platform/nulo.h"
-#include "tests/paisaje.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/paisaje.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 // A clean level-1 game, the view at (1000, 1000), n UFOs placed far from it and from each
 // other, frozen (no course for a long while), no people.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/tipos.h"
+#include "base/tipos.h"
 #include "platform/plataforma.h"
 
 // Puts every variable and table back to 0 and the main window and its surfaces back to their

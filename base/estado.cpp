@@ -1,5 +1,5 @@
 // The shared game state's definitions and its reset.
-#include "game/estado.h"
+#include "base/estado.h"
 
 #include <cstring>
 #include <type_traits>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "invaders/nodrizas.h"
-#include "tests/vuelo_comun.h"
+#include "tests/apoyo/vuelo_comun.h"
 
 // Every Aleatorio gives this value, brought into its range (0 fires a mothership's laser).
 inline int16_t& TiradaDePrueba() {

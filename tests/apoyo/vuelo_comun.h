@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/estado.h"
+#include "base/estado.h"
 #include "platform/nulo.h"
 #include "platform/plataforma.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/estado.h"
+#include "base/estado.h"
 
 struct Guion {
     std::deque<int16_t> Numeros;

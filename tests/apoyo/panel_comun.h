@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/panel.h"
 #include "platform/nulo.h"
 #include "platform/plataforma.h"

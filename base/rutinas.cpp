@@ -1,14 +1,14 @@
 // Shared routines: random numbers and letters, the view test, angles, percentages and the
 // camera step.
-#include "game/rutinas.h"
+#include "base/rutinas.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "assets/formularios.h"
-#include "game/estado.h"
-#include "game/redondeo.h"
+#include "base/estado.h"
+#include "base/redondeo.h"
 #include "platform/plataforma.h"
 
 namespace {

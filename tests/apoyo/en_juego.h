@@ -7,7 +7,7 @@
 
 #include "assets/formularios.h"
 #include "assets/trazado.h"
-#include "game/estado.h"
+#include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
 
