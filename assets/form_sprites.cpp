@@ -1,7 +1,7 @@
 // FormSprites: town life, the panel's sheets, drones, the force field and the hangar. Painted
 // once, on first use; the town pieces come from the town's own painters so both always match.
+#include <iterator>
 #include <mutex>
-#include <thread>
 
 #include "assets/formularios.h"
 #include "assets/hojas_gente.h"
@@ -9,6 +9,7 @@
 #include "assets/hojas_trafico.h"
 #include "assets/hojas_vuelo.h"
 #include "assets/piezas_ciudad.h"
+#include "platform/paralelo.h"
 
 namespace {
 TipoFormSprites* f = nullptr;
@@ -25,21 +26,21 @@ TipoFormSprites& FormSprites() {
         f->Gaviotita.Crea(14, 12, RGB(255, 255, 255));
 
         // Four groups of independent sheets, painted side by side.
-        std::thread hilos[] = {
-            std::thread([] {
+        void (*const grupos[])() = {
+            [] {
                 PintaHojaBarras(f->Barras);
                 PintaHojaNumeros(f->Numeros);
                 PintaHojaLetras(f->Letras);
                 PintaVehiculos(f->VehiculoN, f->VehiculoS, f->VehiculoE, f->VehiculoO);
                 PintaHojaSemaforos(f->Semaforos);
                 PintaMarcasMapita(f->VehiculitoEO, f->VehiculitoNS, f->Gentita, f->TrenitoO, f->TrenitoE);
-            }),
-            std::thread([] {
+            },
+            [] {
                 PintaHojaBarcas(f->TiraBarca);
                 PintaHojaPajaros(f->Pajaros);
                 PintaHojasBarrera(f->BarreraH, f->BarreraV);
-            }),
-            std::thread([] {
+            },
+            [] {
                 PintaHojasDron(f->Dron, f->DronInicio, f->Dronito);
                 PintaHojaTrenes(f->TiraTren);
                 f->TiraPuente.Crea(220, 88);
@@ -52,13 +53,14 @@ TipoFormSprites& FormSprites() {
                 PintaAngarExterior(f->AngarExterior);
                 f->AngarInterior.Crea(160, 160);
                 PintaAngarInterior(f->AngarInterior);
-            }),
-            std::thread([] {
+            },
+            [] {
                 PintaHojasGente(f->TiraGenteP, f->TiragenteM);
                 PintaHojaGenteCayendo(f->GenteCayendo);
-            }),
+            },
         };
-        for (auto& h : hilos) h.join();
+        constexpr int n = int(std::size(grupos));
+        EnParalelo(n, [&](int i) { grupos[i](); }, n);
     });
     return *f;
 }

@@ -4,7 +4,6 @@
 #include "assets/mapa.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
 #include "base/redondeo.h"
+#include "platform/paralelo.h"
 
 namespace {
 
@@ -1185,8 +1185,8 @@ void PintaCiudad(Superficie& s, bool spectrum) {
     for (int k : CallesEO)
         for (int i = 0; i < 4; i++) c.mapa.RolY[k + i] = i + 1;
 
-    // The pieces that are sprites too, painted by their own painters.
-    std::thread piezas([&] {
+    // The pieces that are sprites too, painted by their own painters while the scene is built.
+    auto piezas = [&] {
         c.puenteLargo.Crea(PuenteAncho, (ViaY1 - ViaY0 + 1) * LadoCelda);
         PintaTramoPuente(c.puenteLargo, ViaY0 * LadoCelda, spectrum);
         c.escalera.Crea(EscaleraAncho, EscaleraAlto);
@@ -1195,25 +1195,20 @@ void PintaCiudad(Superficie& s, bool spectrum) {
         PintaAngarExterior(c.angar, spectrum);
         c.pincho.Crea(195, 65);
         PintaPincho(c.pincho, spectrum);
-    });
-    c.escena = Construye(c.mapa);
-    c.porBanda.assign(CeldasLado, {});
-    for (size_t i = 0; i < c.escena.obj.size(); i++) {
-        const Objeto& o = c.escena.obj[i];
-        int a = std::max(0, o.r.y0 / LadoCelda), z = std::min(CeldasLado - 1, FinSombra(o) / LadoCelda);
-        for (int f = a; f <= z; f++) c.porBanda[size_t(f)].push_back(int32_t(i));
-    }
-    piezas.join();
-
-    std::atomic<int> siguiente{0};
-    auto Trabaja = [&] {
-        for (int f; (f = siguiente.fetch_add(1)) < CeldasLado;) PintaBanda(c, f);
     };
-    int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    std::vector<std::thread> v;
-    for (int i = 1; i < hilos; i++) v.emplace_back(Trabaja);
-    Trabaja();
-    for (auto& h : v) h.join();
+    auto escena = [&] {
+        c.escena = Construye(c.mapa);
+        c.porBanda.assign(CeldasLado, {});
+        for (size_t i = 0; i < c.escena.obj.size(); i++) {
+            const Objeto& o = c.escena.obj[i];
+            int a = std::max(0, o.r.y0 / LadoCelda), z = std::min(CeldasLado - 1, FinSombra(o) / LadoCelda);
+            for (int f = a; f <= z; f++) c.porBanda[size_t(f)].push_back(int32_t(i));
+        }
+    };
+    EnParalelo(2, [&](int i) { i == 0 ? escena() : piezas(); }, 2);
+
+    EnParalelo(CeldasLado, [&](int f) { PintaBanda(c, f); },
+               std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
 }
 
 namespace {

@@ -2,9 +2,7 @@
 #include "assets/pincel.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "base/redondeo.h"
 
@@ -594,21 +592,6 @@ void Rejilla(Superficie& s, int pasoX, int pasoY, Color c) {
         for (int x = pasoX - 1; x < s.Ancho; x += pasoX) LineaVertical(s, x, c);
     if (pasoY > 0)
         for (int y = pasoY - 1; y < s.Alto; y += pasoY) LineaHorizontal(s, y, c);
-}
-
-// ---------------------------------------------------------------- work
-
-void EnParalelo(int n, const std::function<void(int)>& f) {
-    int hilos = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 6);
-    hilos = std::min(hilos, n);
-    std::atomic<int> siguiente{0};
-    auto trabajo = [&] {
-        for (int i; (i = siguiente.fetch_add(1)) < n;) f(i);
-    };
-    std::vector<std::thread> h;
-    for (int i = 1; i < hilos; i++) h.emplace_back(trabajo);
-    trabajo();
-    for (auto& t : h) t.join();
 }
 
 // ---------------------------------------------------------------- randomness

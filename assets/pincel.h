@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/paralelo.h"
 #include "platform/plataforma.h"
 
 // ---------------------------------------------------------------- colours
@@ -168,12 +169,6 @@ void LineaHorizontal(Superficie& s, int y, Color c = AzulSeparador);
 // Lines after every cell of a regular sheet: at x = k*pasoX + pasoX - 1 and y likewise, for
 // every k that lies inside the picture (pasoX or pasoY 0 draws none on that axis).
 void Rejilla(Superficie& s, int pasoX, int pasoY, Color c = AzulSeparador);
-
-// ---------------------------------------------------------------- work
-
-// Runs f(0) .. f(n - 1) on a few threads and returns when all are done. Each call must write
-// only its own cells.
-void EnParalelo(int n, const std::function<void(int)>& f);
 
 // ---------------------------------------------------------------- seeded randomness
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <iostream>
 #include <new>
+#include <system_error>
 
 #include "assets/formularios.h"
 #include "craft/laser.h"
@@ -145,7 +146,11 @@ int ArrancaJuego() {
         CreaFormPrincipal();
         // The holders paint in the background while the window shows and the files are read;
         // whoever needs a holder first waits for it.
-        catalogo = std::async(std::launch::async, PintaCatalogo);
+        try {
+            catalogo = std::async(std::launch::async, PintaCatalogo);
+        } catch (const std::system_error&) {
+            // No thread to be had: Form_Load paints them itself.
+        }
         Form_Load();
         return 0;
     } catch (const ErrorArranque& e) {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -85,7 +86,11 @@ void ArrancaObrero() {
     if (o.Arrancado) return;
     o.Arrancado = true;
     for (auto& e : o.Estado) e.store(Hecha);
-    std::thread(Ayuda).detach();
+    try {
+        std::thread(Ayuda).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the main thread composes every band itself, only slower.
+    }
 }
 
 void ComponeBandas(const TipoBandas& b, void (*envia)(const Rect& banda, void* dato), void* dato) {

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/interno.h"
@@ -124,7 +125,13 @@ void AbreAudioSDL() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         a.Abierto = IntentaAbrir();
     }
-    if (a.Abierto) a.Cargador = std::thread(PrecargaSonidos);
+    if (a.Abierto) {
+        try {
+            a.Cargador = std::thread(PrecargaSonidos);
+        } catch (const std::system_error&) {
+            // No thread to be had: each sound is decoded at its first Play instead.
+        }
+    }
 }
 
 void CierraAudioSDL() {

@@ -3,7 +3,6 @@
 #include <lame/lame.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "assets/sonidos.h"
+#include "platform/paralelo.h"
 
 namespace {
 
@@ -134,20 +134,13 @@ int main(int argc, char** argv) {
 
     std::vector<Bytes> archivos(NumSonidos);
     std::vector<std::string> errores(NumSonidos);
-    std::atomic<int> siguiente{0};
-    auto trabaja = [&] {
-        for (int i = siguiente++; i < NumSonidos; i = siguiente++) {
-            std::vector<int16_t> m = SintetizaSonido(int16_t(i));
-            if (TerminaEn(Sonidos[i].Nombre, ".wav"))
-                archivos[i] = CodificaWav(m);
-            else
-                CodificaMp3(m, archivos[i], errores[i]);
-        }
-    };
-    int hilos = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> trabajadores;
-    for (int k = 0; k < hilos; ++k) trabajadores.emplace_back(trabaja);
-    for (std::thread& h : trabajadores) h.join();
+    EnParalelo(NumSonidos, [&](int i) {
+        std::vector<int16_t> m = SintetizaSonido(int16_t(i));
+        if (TerminaEn(Sonidos[i].Nombre, ".wav"))
+            archivos[i] = CodificaWav(m);
+        else
+            CodificaMp3(m, archivos[i], errores[i]);
+    }, int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
 
     // bomba.wav is the file the build watches: it goes last, once every other file is in place.
     std::vector<int> orden;
