@@ -5,12 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <algorithm>
-#include <sys/mman.h>
+#include <functional>
+#include <stdexcept>
 #include <unistd.h>
-#include <thread>
 #include <vector>
 
 #include "platform/interno.h"
+#include "platform/paralelo.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ bool LeeCabecera(std::span<const uint8_t> cab, uint64_t largo, int32_t anchoPedi
     uint32_t tamCab = Lee32(&cab[14]);
     if (tamCab < 40)
         return fallo = "unsupported BMP header (only Windows BMP with a 40-byte or larger header)", false;
+    // No BMP header is longer than 124 bytes: a larger size is this field's fault, not the offset's.
+    if (tamCab > 124)
+        return fallo = "bad header size " + std::to_string(tamCab) + " (a BMP header is 40 to 124 bytes)", false;
     if (cab.size() < 54) return fallo = "truncated header", false;
     int32_t ancho = int32_t(Lee32(&cab[18])), alto = int32_t(Lee32(&cab[22]));
     uint16_t bits = Lee16(&cab[28]);
@@ -68,7 +72,10 @@ bool LeeCabecera(std::span<const uint8_t> cab, uint64_t largo, int32_t anchoPedi
         return fallo = "the image is " + std::to_string(ancho) + " x " + std::to_string(altoAbs) +
                        ", it must be " + std::to_string(anchoPedido) + " x " + std::to_string(altoPedido),
                false;
-    if (c.Offset < 14 + uint64_t(tamCab)) return fallo = "bad pixel data offset", false;
+    if (c.Offset < 14 + uint64_t(tamCab))
+        return fallo = "bad pixel data offset " + std::to_string(c.Offset) + " (the header ends at " +
+                       std::to_string(14 + tamCab) + ")",
+               false;
     c.Ancho = ancho;
     c.Alto = int32_t(altoAbs);
     c.Fila = (size_t(ancho) * 3 + 3) & ~size_t(3);
@@ -81,26 +88,39 @@ bool LeeCabecera(std::span<const uint8_t> cab, uint64_t largo, int32_t anchoPedi
     return true;
 }
 
-// The pixels from `px` (the file's bytes at the offset) into the surface.
-void Convierte(const CabeceraBMP& c, const uint8_t* px, Superficie& s) {
+// Where the stored rows come from (row 0 is the first in the file): gives rows [a, b),
+// read into `tampon` when they are not in memory already. Throws ErrorLectura.
+using FuenteFilas = std::function<const uint8_t*(int32_t a, int32_t b, std::vector<uint8_t>& tampon)>;
+
+struct ErrorLectura : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The pixels into the surface, a band of rows at a time.
+void Convierte(const CabeceraBMP& c, const FuenteFilas& fuente, Superficie& s) {
     Superficie nueva;
     ReservaSinRellenar(nueva, c.Ancho, c.Alto);
+    // About a megabyte of file a read.
+    const int32_t porTanda = int32_t(std::max<size_t>(1, (1u << 20) / c.Fila));
     auto convierte = [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; y++) {
-            const uint8_t* f = px + c.Fila * size_t(c.DeArriba ? y : nueva.Alto - 1 - y);
-            Color* d = nueva.Fila(y);
-            for (int32_t x = 0; x < c.Ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
-            for (int32_t x = c.Ancho; x < nueva.Paso; x++) d[x] = 0;
+        std::vector<uint8_t> tampon;
+        for (int32_t y = y0; y < y1; y += porTanda) {
+            const int32_t m = std::min(porTanda, y1 - y);
+            const int32_t a = c.DeArriba ? y : c.Alto - y - m;
+            const uint8_t* filas = fuente(a, a + m, tampon);
+            for (int32_t k = 0; k < m; k++) {
+                const int32_t yy = y + k;
+                const uint8_t* f = filas + c.Fila * size_t((c.DeArriba ? yy : c.Alto - 1 - yy) - a);
+                Color* d = nueva.Fila(yy);
+                for (int32_t x = 0; x < c.Ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
+                for (int32_t x = c.Ancho; x < nueva.Paso; x++) d[x] = 0;
+            }
         }
     };
     // The town picture is 123 MB: its rows are converted in a few threads.
     const int64_t datos = int64_t(c.Fila) * c.Alto;
-    int32_t hilos = int32_t(std::min<int64_t>(8, std::max<int64_t>(1, datos / (8 << 20))));
-    std::vector<std::thread> trabajo;
-    for (int32_t k = 1; k < hilos; k++)
-        trabajo.emplace_back(convierte, nueva.Alto * k / hilos, nueva.Alto * (k + 1) / hilos);
-    convierte(0, nueva.Alto / hilos);
-    for (auto& t : trabajo) t.join();
+    const int32_t hilos = int32_t(std::min<int64_t>(8, std::max<int64_t>(1, datos / (8 << 20))));
+    EnParalelo(hilos, [&](int k) { convierte(nueva.Alto * k / hilos, nueva.Alto * (k + 1) / hilos); }, hilos);
     // Keep the control's place, flags and handlers; take the new pixels.
     std::swap(s.Px, nueva.Px);
     std::swap(s.Ancho, nueva.Ancho);
@@ -119,7 +139,8 @@ bool CargaBMPDeMemoria(Superficie& s, std::span<const uint8_t> bytes, const std:
         error = nombre + ": " + fallo;
         return false;
     }
-    Convierte(c, bytes.data() + c.Offset, s);
+    const uint8_t* px = bytes.data() + c.Offset;
+    Convierte(c, [&](int32_t a, int32_t, std::vector<uint8_t>&) { return px + c.Fila * size_t(a); }, s);
     error.clear();
     return true;
 }
@@ -143,15 +164,29 @@ bool CargaBMP(Superficie& s, const std::string& ruta0, std::string& error, int32
         error = ruta + ": " + fallo;
         return false;
     }
-    // Mapped, not read: the town picture is 123 MB. Only as far as the pixels go.
-    const size_t hasta = size_t(std::min<uint64_t>(uint64_t(largo), c.Offset + uint64_t(c.Fila) * c.Alto));
-    void* mapa = mmap(nullptr, hasta, PROT_READ, MAP_PRIVATE, d.Fd, 0);
-    if (mapa == MAP_FAILED) {
-        error = ruta + ": cannot read (" + std::strerror(errno) + ")";
+    // Read, not mapped: a file cut short under a mapping kills the process with SIGBUS, while a
+    // short read is only an error.
+    const size_t sinRelleno = c.Fila - size_t(c.Ancho) * 3;
+    auto lee = [&](int32_t a, int32_t b, std::vector<uint8_t>& tampon) -> const uint8_t* {
+        size_t falta = c.Fila * size_t(b - a) - (b == c.Alto ? sinRelleno : 0);
+        if (tampon.size() < c.Fila * size_t(b - a)) tampon.resize(c.Fila * size_t(b - a));
+        uint8_t* p = tampon.data();
+        off_t desde = off_t(c.Offset + uint64_t(c.Fila) * uint64_t(a));
+        while (falta > 0) {
+            ssize_t n = pread(d.Fd, p, falta, desde);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw ErrorLectura(std::string("cannot read (") + std::strerror(errno) + ")");
+            if (n == 0) throw ErrorLectura("cut short while it was read");
+            p += n, desde += n, falta -= size_t(n);
+        }
+        return tampon.data();
+    };
+    try {
+        Convierte(c, lee, s);
+    } catch (const ErrorLectura& e) {
+        error = ruta + ": " + e.what();
         return false;
     }
-    Convierte(c, static_cast<const uint8_t*>(mapa) + c.Offset, s);
-    munmap(mapa, hasta);
     error.clear();
     return true;
 }

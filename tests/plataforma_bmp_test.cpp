@@ -62,6 +62,13 @@ TEST_F(BMP, GuardaYCargaDeAbajoArribaYDeArribaAbajo) {
     for (int32_t y = 0; y < 3; y++)
         for (int32_t x = 0; x < 5; x++) EXPECT_EQ(d.Pixel(x, y), s.Pixel(x, y));
 
+    // Some writers leave out the last row's padding; its pixels are all there.
+    std::vector<uint8_t> sinRelleno(b.begin(), b.end() - 1);
+    Superficie p;
+    ASSERT_TRUE(CargaBMP(p, Escribe("sin_relleno.bmp", sinRelleno), error)) << error;
+    for (int32_t y = 0; y < 3; y++)
+        for (int32_t x = 0; x < 5; x++) EXPECT_EQ(p.Pixel(x, y), s.Pixel(x, y));
+
     // A Windows-style path with backslashes names the same file.
     Superficie e;
     EXPECT_TRUE(CargaBMP(e, dir + "\\a.bmp", error, 5, 3)) << error;
@@ -91,6 +98,10 @@ TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
     Pon32(enorme, 18, 100000);
     std::vector<uint8_t> comprimido = bueno;
     comprimido[30] = 1;
+    std::vector<uint8_t> tamCabecera = bueno;
+    Pon32(tamCabecera, 14, 0xFFFFFFFF);
+    std::vector<uint8_t> offset = bueno;
+    Pon32(offset, 10, 20);
 
     struct Caso {
         std::string ruta, palabra;
@@ -108,6 +119,8 @@ TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
         {Escribe("cabecera.bmp", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 30)), "truncated"},
         {Escribe("cero.bmp", cero), "size"},
         {Escribe("enorme.bmp", enorme), "size"},
+        {Escribe("tam_cabecera.bmp", tamCabecera), "bad header size 4294967295"},
+        {Escribe("offset.bmp", offset), "bad pixel data offset 20 (the header ends at 54)"},
     };
     for (const Caso& c : casos) {
         Superficie d(3, 3, 0x112233);
