@@ -143,6 +143,8 @@ int ArrancaJuego() {
     // never an abort.
     std::future<void> catalogo;
     try {
+        // Without a display nothing else is worth doing: say so before any picture is touched.
+        BuscaPantalla();
         CreaFormPrincipal();
         // The holders paint in the background while the window shows and the files are read;
         // whoever needs a holder first waits for it.

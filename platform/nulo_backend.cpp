@@ -112,6 +112,8 @@ void BombeaMensajes() {
     }
 }
 
+void BuscaPantalla() {}
+
 void MuestraVentanaPrincipal(Ventana& v) { RegistraVentanaPrincipal(v, 0, 0); }
 
 void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {

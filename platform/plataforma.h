@@ -152,6 +152,9 @@ enum : int16_t {
     CodF1 = 112, CodF2 = 113, CodF8 = 119, CodF11 = 122, CodF12 = 123,
 };
 
+// Finds the display, before any other start-up work: with none usable the game ends at once
+// with one line and status 1. Opening the main window looks for it too, if nobody has yet.
+void BuscaPantalla();
 // Opens the main window (borderless, centred, skipped by the taskbar) and shows it, not modal.
 // Its key handlers receive every key while no modal window is open.
 void MuestraVentanaPrincipal(Ventana& v);

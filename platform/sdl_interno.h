@@ -5,7 +5,7 @@
 // Opens SDL's video on a real screen, or ends with one line and status 1 when there is none (SDL's
 // offscreen and dummy drivers only when the user asks for them). From then on a lost connection
 // to the display also ends the game with one line and status 1.
-void AbrePantallaSDL();
+void AbrePantallaSDL();  // once; later calls return at once
 // Opens the audio (falling back to the dummy driver), once; safe to call again.
 void AbreAudioSDL();
 // Stops every sound and closes the audio.

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/plataforma.h"
 #include "platform/sdl_interno.h"
 
 namespace {
@@ -47,11 +48,17 @@ void VigilaConexionX(const char* nombre) {
 
 bool EsVariable(const char* v) { return v && *v; }
 
+bool Abierta = false;  // once only: start-up looks first, the window opens later
+
 void NadaAlRomperseTuberia(int) {}
 
 }  // namespace
 
+void BuscaPantalla() { AbrePantallaSDL(); }
+
 void AbrePantallaSDL() {
+    if (Abierta) return;
+    Abierta = true;
     // A write to a dead server fails and is reported as a lost connection, instead of killing
     // the game silently. Caught rather than ignored, so that children start with the default.
     struct sigaction sa {};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display, and when the display goes away under a running game (in play and paused),
-# the game says so in one line naming the display and ends with status 1 within 5 s, no crash.
+# the game says so in one line naming the display and ends with status 1 within 5 s, no crash;
+# without one it says so before it looks for any of its files.
 set -u
 BUILD=$(cd "${1:?usage: pantalla.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
@@ -16,6 +17,10 @@ una_linea() {
 }
 
 # No display at all, then one that names no server: SDL would fall back to its offscreen driver.
+# The game runs alone in a folder, without the files it reads: the display is looked for first,
+# so the line is about the display, not a missing file.
+mkdir -p "$TMPE2E/solo"
+cp "$BUILD/vantrelle" "$TMPE2E/solo/"
 libre=""
 for n in $(seq 900 999); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { libre=":$n"; break; }
@@ -23,7 +28,7 @@ done
 for pantalla in "" "$libre"; do
     if [ -n "$pantalla" ]; then export DISPLAY=$pantalla; else unset DISPLAY; fi
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-    arranca_juego "$BUILD"
+    arranca_juego "$TMPE2E/solo"
     espera_fin 5
     if [ -n "$pantalla" ]; then
         una_linea "DISPLAY=$pantalla" "^no display: .*$pantalla"
