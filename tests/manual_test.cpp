@@ -115,4 +115,23 @@ TEST(Manual, RtfBienFormadoConSuTexto) {
         EXPECT_NE(texto.find(s), std::string::npos) << s;
 }
 
+// A level is lost when the share alive falls to its threshold, not below it: with 100 people the
+// threshold's own count of deaths already ends the game. The manual says so for every level and
+// never asks for "at least" the threshold alive.
+TEST(Manual, PerderAlLlegarAlUmbral) {
+    const std::string texto = TextoDe(LeeManual());
+    for (int nivel = 1; nivel <= 4; nivel++) {
+        const int umbral = 40 + 10 * nivel;
+        const std::string linea = "Nivel " + std::to_string(nivel) + ":";
+        const size_t desde = texto.find(linea);
+        ASSERT_NE(desde, std::string::npos) << linea;
+        const std::string punto = texto.substr(desde, texto.find("Nivel", desde + 1) - desde);
+        EXPECT_NE(punto.find("Umbral del " + std::to_string(umbral) + " %"), std::string::npos) << punto;
+        EXPECT_NE(punto.find("muerte número " + std::to_string(100 - umbral) + " termina"),
+                  std::string::npos) << punto;
+    }
+    EXPECT_NE(texto.find("baja hasta ese umbral"), std::string::npos);
+    EXPECT_EQ(texto.find("al menos el"), std::string::npos);
+}
+
 }  // namespace

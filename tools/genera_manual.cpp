@@ -36,17 +36,18 @@ const std::vector<Bloque> Manual = {
 
     {Tipo::Seccion, "El objetivo", ""},
     {Tipo::Parrafo, "Un nivel se supera cuando no queda ningún platillo en el cielo. Se pierde la "
-        "partida si mueren demasiadas personas o si se destruye la cuarta nave del nivel. Cada nivel "
-        "marca qué parte de la gente tiene que seguir con vida: es la cifra que aparece junto al "
-        "signo % del panel y la marca roja al pie de la barra de personas.", ""},
-    {Tipo::Punto, "Nivel 1: 30 platillos y 20 drones. Debe seguir con vida al menos el 50 % de las "
-        "100 personas de la ciudad. Llega la primera nodriza.", ""},
-    {Tipo::Punto, "Nivel 2: 40 platillos y 30 drones; hace falta el 60 %. Entra una segunda nodriza "
-        "por la esquina inferior izquierda.", ""},
-    {Tipo::Punto, "Nivel 3: 50 platillos y 40 drones; hace falta el 70 %. La tercera nodriza entra "
-        "por la esquina superior derecha.", ""},
-    {Tipo::Punto, "Nivel 4: 60 platillos y 50 drones; hace falta el 80 %. La cuarta nodriza entra "
-        "por la esquina superior izquierda.", ""},
+        "partida si se destruye la cuarta nave del nivel o si mueren demasiadas personas: cada nivel "
+        "tiene un umbral, la cifra que aparece junto al signo % del panel, y la partida se pierde en "
+        "cuanto la parte de la gente que sigue con vida baja hasta ese umbral. Llegar a él ya es "
+        "perder: no basta con quedarse justo en la cifra, hay que estar por encima.", ""},
+    {Tipo::Punto, "Nivel 1: 30 platillos y 20 drones. Umbral del 50 %: de las 100 personas de la "
+        "ciudad, la muerte número 50 termina la partida. Llega la primera nodriza.", ""},
+    {Tipo::Punto, "Nivel 2: 40 platillos y 30 drones. Umbral del 60 %: la muerte número 40 termina "
+        "la partida. Entra una segunda nodriza por la esquina inferior izquierda.", ""},
+    {Tipo::Punto, "Nivel 3: 50 platillos y 40 drones. Umbral del 70 %: la muerte número 30 termina "
+        "la partida. La tercera nodriza entra por la esquina superior derecha.", ""},
+    {Tipo::Punto, "Nivel 4: 60 platillos y 50 drones. Umbral del 80 %: la muerte número 20 termina "
+        "la partida. La cuarta nodriza entra por la esquina superior izquierda.", ""},
     {Tipo::Punto, "Nivel 5: la ciudad ya está evacuada. Quedan un platillo, cien drones y las cuatro "
         "nodrizas, que vuelven a la carga. Destruye el platillo y las cuatro nodrizas para ganar la "
         "partida. En este nivel la punta de la torre ya no es peligrosa.", ""},
@@ -110,11 +111,13 @@ const std::vector<Bloque> Manual = {
     {Tipo::Punto, "SALVADAS: quienes van a bordo de tu nave (amarillo).", ""},
     {Tipo::Punto, "LIBERADAS: quienes ya has dejado en la plataforma de la torre (magenta).", ""},
     {Tipo::Punto, "MUERTAS: quienes se han perdido (rojo).", ""},
-    {Tipo::Punto, "%: la parte de la gente que sigue con vida y, a su lado, el mínimo que exige el nivel.", ""},
+    {Tipo::Punto, "%: la parte de la gente que sigue con vida y, a su lado, el umbral del nivel; "
+        "cuando la primera cifra baja hasta la segunda, se pierde la partida.", ""},
     {Tipo::Punto, "ESCUDO y ENERGIA: el estado de tu nave, de 0 a 100.", ""},
     {Tipo::Parrafo, "La barra vertical junto a estas cifras reparte a las personas con los mismos "
-        "colores; la marca roja a su izquierda señala el mínimo de vivos del nivel. Junto al borde "
-        "derecho de la vista, dos indicadores largos muestran el escudo y la energía.", ""},
+        "colores; la marca roja a su izquierda señala hasta dónde puede subir el rojo de las "
+        "muertas: cuando llega a su altura, se pierde la partida. Junto al borde derecho de la "
+        "vista, dos indicadores largos muestran el escudo y la energía.", ""},
     {Tipo::Parrafo, "A la derecha, arriba, están las naves que te quedan en el nivel; debajo, los "
         "platillos que faltan por destruir, los drones que quedan por capturar y, junto a la nodriza, "
         "el número del nivel (en el nivel 5, las nodrizas que quedan).", ""},
