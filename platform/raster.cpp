@@ -22,10 +22,14 @@ constexpr Color MascaraRGB = 0x00FFFFFF;
 
 // An AVX2 copy of the row kernels beside the plain one, picked at load time. Clang cannot
 // version templates; its builds (fuzzing and checks) keep the plain kernels.
+// SIN_MEMCPY keeps GCC from turning a block's per-row tail loop into a memcpy call a row, which
+// costs more than the loop for the few pixels of a small copy; clang has no such switch.
 #if defined(__clang__)
 #define VERSIONES_AVX2
+#define SIN_MEMCPY
 #else
 #define VERSIONES_AVX2 __attribute__((target_clones("avx2", "default")))
+#define SIN_MEMCPY __attribute__((optimize("no-tree-loop-distribute-patterns")))
 #endif
 
 // One row of a copy. The source never overlaps the destination here (callers copy
@@ -63,7 +67,7 @@ void FilaCombina(Color* __restrict d, const Color* __restrict s, int32_t n) {
 // copy rather than once per row: the small marks, lights and figures of a frame are hundreds
 // of copies a few pixels wide.
 template <Rop R>
-VERSIONES_AVX2 __attribute__((optimize("no-tree-loop-distribute-patterns")))
+VERSIONES_AVX2 SIN_MEMCPY
 void BloqueCombina(Color* __restrict d, int64_t pd, const Color* __restrict s, int64_t ps, int32_t n,
                    int32_t filas) {
     const V8 m = {MascaraRGB, MascaraRGB, MascaraRGB, MascaraRGB,

@@ -248,9 +248,10 @@ TEST(Contadores, CuadranTrasUnaMezclaDeTodo) {
         const int32_t abducidas = Abducidas;
         for (int16_t j = 1; j <= NumGente; j++)
             if (Gente[j].Cayendo == -1) CaePersona(j);
+        const int32_t muertas = Muertas;  // after the landings: what MueveOvnis adds is escapes
         MueveOvnis();
         capturas += Abducidas > abducidas;
-        const int32_t muertas = Muertas;
+        escapados += Muertas > muertas;
         for (int i = 1; i <= NumOvnis && paso % 7 == 0; i++) {
             if (Ovnis[i].Cargando != 5) continue;
             ScrollX = Ovnis[i].X - 480;
@@ -266,12 +267,12 @@ TEST(Contadores, CuadranTrasUnaMezclaDeTodo) {
             liberados++;
             break;
         }
-        escapados += Muertas > muertas;
         comprueba(paso);
         if (HasFailure()) return;
     }
     EXPECT_GT(capturas, 10);
     EXPECT_GT(liberados, 5);
+    EXPECT_GT(escapados, 3);
     EXPECT_GT(Muertas, 5);
     AvanzaFase();
     comprueba(-1);
