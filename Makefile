@@ -1,5 +1,5 @@
 # The two commands: `make play` and `make test`. Each installs what it needs first.
-PAQUETES := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmp3lame-dev \
+PAQUETES := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev \
             libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils \
             clang libclang-rt-14-dev
 BUILD    := build

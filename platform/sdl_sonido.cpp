@@ -11,7 +11,9 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "platform/carga_sonido.h"
 #include "platform/interno.h"
 #include "platform/sdl_interno.h"
 #include "platform/sonido.h"
@@ -29,7 +31,10 @@ struct MezcladorSDL : Mezclador {
             auto it = Trozos.find(ruta);
             if (it != Trozos.end()) return it->second;
         }
-        Mix_Chunk* c = Mix_LoadWAV(ruta.c_str());
+        // Refused files (not regular, too large) and undecodable ones stay silent.
+        std::vector<uint8_t> bytes;
+        Mix_Chunk* c = nullptr;
+        if (CargaArchivoSonido(ruta, bytes)) c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
         std::lock_guard<std::mutex> g(Cerrojo);
         auto [it, nuevo] = Trozos.emplace(ruta, c);
         if (!nuevo && c) Mix_FreeChunk(c);
