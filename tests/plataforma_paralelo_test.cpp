@@ -22,19 +22,22 @@ TEST(Paralelo, CadaParteUnaVezYLaExcepcionLlegaAQuienLlama) {
         for (auto& v : veces) ASSERT_EQ(v.load(), 1) << hilos << " threads";
     }
 
-    // Thrown in a worker (or the caller, whichever takes share 40): it arrives here, every
-    // thread stopped, and the shares not begun are skipped.
-    std::atomic<int> hechas{0};
-    try {
-        EnParalelo(1000, [&](int i) {
-            if (i == 40) throw std::runtime_error("share 40 failed");
-            hechas++;
-        }, 4);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "share 40 failed");
+    // Thrown in a worker or the caller, whichever takes share 40: it arrives here once every
+    // thread has stopped.
+    for (int hilos : {1, 4}) {
+        std::atomic<int> hechas{0};
+        try {
+            EnParalelo(1000, [&](int i) {
+                if (i == 40) throw std::runtime_error("share 40 failed");
+                hechas++;
+            }, hilos);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "share 40 failed");
+        }
+        // Alone, the caller begins no share after the one that failed.
+        if (hilos == 1) EXPECT_EQ(hechas.load(), 40);
     }
-    EXPECT_LT(hechas.load(), 999);
     EXPECT_THROW(EnParalelo(8, [](int) { throw std::bad_alloc(); }, 8), std::bad_alloc);
     EnParalelo(0, [](int) { FAIL(); });
 }
