@@ -1,5 +1,5 @@
-// Shared routines: random numbers and letters, the view test, angles, percentages and the
-// camera step.
+// Shared routines: random numbers and letters, the view test, angles, percentages, the camera
+// step, steering by direction letters, sound commands, the counted wait and the explosion frame.
 #include "base/rutinas.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Small routines every module shares: random numbers and letters, the view test, angles,
-// percentages and the camera step.
+// percentages, the camera step, a course steered by direction letters, number lists for
+// constant tables, sound commands for the Sonidos folder, the counted wait and the explosion
+// frame every explosion draws.
 #pragma once
 
 #include <array>

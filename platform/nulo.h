@@ -19,7 +19,7 @@ void NuloReinicia();
 // window, else the main window); mouse events go to the surface under the point.
 void NuloEncolaTecla(int16_t tecla, bool pulsada = true, int16_t shift = 0);
 void NuloEncolaCaracter(int16_t ascii);
-// A key press as the original platform delivers it: key down, then its character if it makes one.
+// A key press: key down, then its character when the key makes one (Space, Enter, a letter).
 void NuloEncolaPulsacion(int16_t tecla, int16_t shift = 0);
 void NuloEncolaRaton(int16_t boton, float xVentana, float yVentana, bool pulsado = true);
 void NuloEncolaCierre();  // the user closes the active window

@@ -89,7 +89,8 @@ void BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
             const Superficie& src, int32_t sx, int32_t sy, Rop rop);
 
 // Stretching copy: the source rectangle scaled (nearest neighbour) to the destination
-// rectangle, then combined as BitBlt does. Negative sizes mirror, as on the original platform.
+// rectangle, then combined as BitBlt does. A negative size spans left (or up) from its corner;
+// where the destination's and the source's sizes on one axis differ in sign, that axis mirrors.
 void StretchBlt(Superficie& dst, int32_t x, int32_t y, int32_t ancho, int32_t alto,
                 const Superficie& src, int32_t sx, int32_t sy, int32_t sancho, int32_t salto,
                 Rop rop);
