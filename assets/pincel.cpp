@@ -192,8 +192,6 @@ Color Escala(Color c, float f) { return RGB(Canal(Rojo(c) * f), Canal(Verde(c) *
 
 Color Complemento(Color c) { return c ^ 0xFFFFFFu; }
 
-Color NoBlanco(Color c) { return c == Blanco ? RGB(254, 254, 254) : c; }
-
 Color CercanoSpectrum(Color c) {
     Color mejor = Negro;
     int64_t menor = INT64_MAX;
@@ -569,10 +567,6 @@ void PintaPorPixel(Superficie& s, int x0, int y0, int ancho, int alto, const std
         Color* f = s.Fila(y0 + y) + x0;
         for (int x = 0; x < ancho; x++) f[x] = fn(x, y);
     }
-}
-
-void Blanquea(Superficie& s, int x0, int y0, int ancho, int alto) {
-    for (int y = 0; y < alto; y++) std::fill_n(s.Fila(y0 + y) + x0, ancho, Blanco);
 }
 
 // ---------------------------------------------------------------- separators

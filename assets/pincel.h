@@ -26,8 +26,6 @@ Color Mezcla(Color a, Color b, float t);
 Color Escala(Color c, float f);
 // 255 - c per channel: a picture drawn alone with MERGEPAINT lifts the view towards c.
 Color Complemento(Color c);
-// Never pure white: inside a silhouette white would read as a hole in the tests and on paper.
-Color NoBlanco(Color c);
 
 // The nearest of the 15 colours of the retro look: black, and blue, red, magenta, green, cyan,
 // yellow and white at 215 and at 255.
@@ -158,8 +156,6 @@ void PintaPorPixel(Superficie& s, int x, int y, int ancho, int alto,
 // A copy of the picture turned clockwise by quarter turns (1: 90, 2: 180, 3: 270), pixel for
 // pixel; `dst` takes the turned size.
 void GiraCuartos(const Superficie& src, Superficie& dst, int cuartos);
-// Pure white over a block.
-void Blanquea(Superficie& s, int x, int y, int ancho, int alto);
 
 // ---------------------------------------------------------------- separators
 

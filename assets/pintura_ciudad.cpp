@@ -102,18 +102,6 @@ void Rellena(Superficie& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Colo
     }
 }
 
-void Disco(Superficie& s, float cx, float cy, float r, Color c) {
-    int32_t y0 = Suelo(cy - r), y1 = -Suelo(-(cy + r));
-    for (int32_t y = y0; y <= y1; y++) {
-        float dy = y + 0.5f - cy;
-        float q = r * r - dy * dy;
-        if (q < 0) continue;
-        float w = std::sqrt(q);
-        int32_t xa = -Suelo(-(cx - w - 0.5f)), xb = Suelo(cx + w - 0.5f);
-        for (int32_t x = xa; x <= xb; x++) PonSeguro(s, x, y, c);
-    }
-}
-
 Color ColorAsfalto(int32_t x, int32_t y, bool spectrum) {
     if (spectrum) return TAsfalto.Spectrum;
     int d = Trunca((RuidoSuave(x, y, 56, 11) - 0.5f) * 14) + (RuidoPixel(x, y, 12) - 128) / 22;

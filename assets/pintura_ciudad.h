@@ -73,8 +73,6 @@ inline void PonSeguro(Superficie& s, int32_t x, int32_t y, Color c) {
 }
 // Fills the rectangle [x0, x1] x [y0, y1] clipped to the surface.
 void Rellena(Superficie& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color c);
-// Fills a disc clipped to the surface.
-void Disco(Superficie& s, float cx, float cy, float r, Color c);
 
 // The chunky Spectrum pass over the rectangle [x0, x1) x [y0, y1): every 4 x 4 block takes the
 // colour most of it has, except that bright white or yellow lines covering a quarter of it win,
