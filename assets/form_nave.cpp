@@ -156,7 +156,7 @@ void PintaEscudoBola(Superficie& s) {
 
 // Nine frames of a fireball that grows, cools and breaks into smoke. The art keeps to rows
 // 1..63 and 65..127: row 64 is white, since the image cells reach it.
-void PintaExplosion(Superficie& s) {
+void PintaTiraExplosion(Superficie& s) {
     const float radio[9] = {11, 17, 22, 26, 28, 29, 29, 28, 27};
     const float calor[9] = {1.45f, 1.35f, 1.2f, 1.05f, 0.9f, 0.72f, 0.55f, 0.38f, 0.15f};
     EnParalelo(9, [&](int cuadro) {
@@ -284,7 +284,7 @@ TipoFormNave& FormNave() {
             [] { PintaChorro(f->tirachorro); },
             [] { PintaMisil(f->Misil); },
             [] { PintaNaveFrente(f->NaveFrente); },
-            [] { PintaExplosion(f->TiraExplosion); },
+            [] { PintaTiraExplosion(f->TiraExplosion); },
             [] { PintaNaveGrande(f->NaveGrande); },
             [] {
                 PintaNavita(f->TiraNavita);
