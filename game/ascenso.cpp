@@ -2,17 +2,12 @@
 // its nose towards the player and flies at the player until its close-up fills the view.
 #include "game/ascenso.h"
 
-#include <string>
-
 #include "assets/formularios.h"
 #include "base/estado.h"
+#include "base/rutinas.h"
 #include "platform/plataforma.h"
 
 namespace {
-
-void OrdenMusica(const char* orden) {
-    OrdenSonido(std::string(orden) + CarpetaPrograma() + "\\Sonidos\\ascenso.mp3");
-}
 
 // One frame: the still town, the sprite's mask then its image, the whole view, the wait. The
 // town and the sheets are always the normal look's, whatever the look in play.
@@ -30,7 +25,7 @@ void Fotograma(bool estira, int32_t x, int32_t y, int32_t ancho, int32_t alto, c
         BitBlt(PicScroll, x, y, ancho, alto, hoja, ix, iy, Rop::SRCAND);
     }
     BitBlt(PicVisible, 0, 0, 1024, 1024, PicScroll, 0, 0, Rop::SRCCOPY);
-    for (int32_t i = 0; i < bombeos; i++) BombeaMensajes();
+    Espera(bombeos);
 }
 
 }  // namespace
@@ -41,7 +36,8 @@ void AnimaAscenso() {
     const Superficie& tira = nave.TiraNave;
     const Superficie& frente = nave.NaveFrente;
     const Superficie& grande = nave.NaveGrande;
-    OrdenMusica("play ");
+    // The music's commands are the only ones written in lower case.
+    OrdenSonidoArchivo("play", "ascenso.mp3");
 
     // Climb: heading 0 from 3 px above the craft's place to the top of the view.
     for (int32_t k = 0; k < 95; k++)
@@ -64,5 +60,5 @@ void AnimaAscenso() {
         Fotograma(true, -226 - 12 * k, 423 - 14 * k, 1472 + 24 * k, 367 + 24 * k, grande, 12 * k, 0,
                   12 * k, 215, 1024 - 24 * k, 214, 90000);
 
-    OrdenMusica("stop ");
+    OrdenSonidoArchivo("stop", "ascenso.mp3");
 }
