@@ -83,15 +83,6 @@ void PasoVuelo() {
     PasoLaserY = t.LaserY;
 }
 
-// One point of damage: the shield first; the contact that empties it costs hull as well.
-void DanaBorde() {
-    if (Escudo > 0) Escudo = int16_t(Escudo - 1);
-    if (Escudo < 1) {
-        Energia = int16_t(Energia - 1);
-        if (Energia < 1) DestruyeNave();
-    }
-}
-
 // A border contact: a flash across the view through the craft (unless the roll was 70), a
 // spark on the muzzle, the sound, the push-back to `vuelta`, speed 5, damage and the repaint.
 void ChocaBorde(bool vertical, int32_t franja, int16_t r, int32_t& eje, int32_t vuelta) {
@@ -108,7 +99,7 @@ void ChocaBorde(bool vertical, int32_t franja, int16_t r, int32_t& eje, int32_t 
     OrdenSonidoArchivo("Play", "Ir_end.wav");
     eje = vuelta;
     VelocidadNave = 5;
-    DanaBorde();
+    DanaNave(1, 1, false);  // one point, shield first
     PintaContadores();
     PintaEscudoEnergia();
 }

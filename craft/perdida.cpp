@@ -16,17 +16,20 @@ constexpr int16_t AngarX = 1650, AngarY = 2892;  // view origin with the hangar 
 constexpr int32_t EsperaExplosion = 200000;      // pumps after each explosion picture
 }  // namespace
 
-void DanaNave(int16_t golpeEscudo, int16_t golpeEnergia) {
+void DanaNave(int16_t golpeEscudo, int16_t golpeEnergia, bool disparo) {
     if (Escudo > 0) {
         Escudo = int16_t(Escudo - golpeEscudo);
-        BitBlt(PicScroll, NaveX - 28, NaveY - 28, 120, 120, FormNave().escudobola, 121, 0,
-               Rop::MERGEPAINT);
+        if (disparo)
+            BitBlt(PicScroll, NaveX - 28, NaveY - 28, 120, 120, FormNave().escudobola, 121, 0,
+                   Rop::MERGEPAINT);
     }
     if (Escudo < 1) {
         Escudo = 0;
-        ImpactoNave = -1;
         Energia = int16_t(Energia - golpeEnergia);
-        Llama("PintaEscudoEnergia", PintaEscudoEnergia);
+        if (disparo) {
+            ImpactoNave = -1;
+            Llama("PintaEscudoEnergia", PintaEscudoEnergia);
+        }
         if (Energia < 1) DestruyeNave();
     }
 }
