@@ -16,7 +16,6 @@
 #include "base/estado.h"
 #include "game/inicio.h"
 #include "game/panel.h"
-#include "base/redondeo.h"
 #include "game/sonar.h"
 #include "invaders/drones.h"
 #include "invaders/intro.h"
@@ -51,60 +50,6 @@ namespace {
 void PintaMapitas() {
     PintaMapita(PicMapita);
     BitBlt(PicMapitaBuf, 0, 0, 400, 400, PicMapita, 0, 0, Rop::SRCCOPY);
-}
-
-// The craft's arrow and ring on the mini-map, under every actor's marks.
-void PintaMarcaNave() {
-    const TipoFormNave& nave = FormNave();
-    const int32_t mx = CocienteTrunc(ScrollX + 320, 16);
-    const int32_t my = CocienteTrunc(ScrollY + 320, 16);
-    BitBlt(PicMapitaBuf, mx, my, 16, 16, nave.TiraNavita, 16 * RumboNave, 16, Rop::MERGEPAINT);
-    BitBlt(PicMapitaBuf, mx, my, 16, 16, nave.TiraNavita, 16 * RumboNave, 0, Rop::SRCAND);
-    BitBlt(PicMapitaBuf, mx - 10, my - 10, 37, 37, nave.Aro, 39, 1, Rop::MERGEPAINT);
-    BitBlt(PicMapitaBuf, mx - 10, my - 10, 37, 37, nave.Aro, 1, 1, Rop::SRCAND);
-}
-
-// A frame may go on after its level ended inside it: the next level's craft is not launched
-// yet (NaveActual -1) and has no row on the sheet, so nothing of it is drawn. Its hit flash
-// goes too, or the next level's first craft would flash.
-bool SinNaveQueDibujar() {
-    if (NaveActual >= 0 && NaveActual <= 3) return false;
-    ImpactoNave = 0;
-    return true;
-}
-
-// Jet flame, shadow, craft and the one-frame green flash of a hull hit (normal look).
-void PintaNave() {
-    if (SinNaveQueDibujar()) return;
-    const TipoFormNave& nave = FormNave();
-    const int32_t r = RumboNave, f = CuadroChorro;
-    BitBlt(PicScroll, ChorroX, ChorroY, 35, 35, nave.tirachorro, 36 * r, 108 + 36 * f,
-           Rop::MERGEPAINT);
-    BitBlt(PicScroll, ChorroX, ChorroY, 35, 35, nave.tirachorro, 36 * r, 36 * f, Rop::SRCAND);
-    BitBlt(PicScroll, ChorroX - 60, ChorroY + 80, 35, 35, nave.tirachorro, 36 * r, 216 + 36 * f,
-           Rop::SRCAND);
-    CuadroChorro = CuadroChorro >= 2 ? 0 : uint8_t(CuadroChorro + 1);
-
-    BitBlt(PicScroll, NaveX - 60, NaveY + 80, 64, 64, nave.TiraNave, 65 * r, 325, Rop::SRCAND);
-    BitBlt(PicScroll, NaveX, NaveY, 64, 64, nave.TiraNave, 65 * r, 260, Rop::MERGEPAINT);
-    BitBlt(PicScroll, NaveX, NaveY, 64, 64, nave.TiraNave, 65 * r, 65 * NaveActual, Rop::SRCAND);
-
-    if (ImpactoNave == -1) {
-        BitBlt(PicScroll, NaveX - 32, NaveY - 32, 140, 140, nave.ImpactoVerde, 0, 141,
-               Rop::MERGEPAINT);
-        BitBlt(PicScroll, NaveX - 32, NaveY - 32, 140, 140, nave.ImpactoVerde, 0, 0, Rop::SRCAND);
-        ImpactoNave = 0;
-    }
-}
-
-// The craft in the Spectrum look: its mask serves as the shadow.
-void PintaNaveSpectrum() {
-    if (SinNaveQueDibujar()) return;
-    const Superficie& tira = FormSpritesSpectrum().TiraNave;
-    const int32_t r = RumboNave;
-    BitBlt(PicScroll, NaveX - 60, NaveY + 80, 64, 64, tira, 65 * r, 260, Rop::SRCAND);
-    BitBlt(PicScroll, NaveX, NaveY, 64, 64, tira, 65 * r, 260, Rop::MERGEPAINT);
-    BitBlt(PicScroll, NaveX, NaveY, 64, 64, tira, 65 * r, 65 * NaveActual, Rop::SRCAND);
 }
 
 void MueveActoresNormal() {
