@@ -36,7 +36,9 @@ TEST(Paralelo, CadaParteUnaVezYLaExcepcionLlegaAQuienLlama) {
             EXPECT_STREQ(e.what(), "share 40 failed");
         }
         // Alone, the caller begins no share after the one that failed.
-        if (hilos == 1) EXPECT_EQ(hechas.load(), 40);
+        if (hilos == 1) {
+            EXPECT_EQ(hechas.load(), 40);
+        }
     }
     EXPECT_THROW(EnParalelo(8, [](int) { throw std::bad_alloc(); }, 8), std::bad_alloc);
     EnParalelo(0, [](int) { FAIL(); });
