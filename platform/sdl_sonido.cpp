@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -99,19 +100,24 @@ bool IntentaAbrir() {
     return true;
 }
 
-void PrecargaSonidos() {
-    std::string carpeta = CarpetaPrograma() + "/Sonidos";
-    DIR* d = opendir(carpeta.c_str());
-    if (!d) return;
-    std::vector<std::string> rutas;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && (n.ends_with(".wav") || n.ends_with(".mp3"))) rutas.push_back(carpeta + "/" + n);
-    }
-    closedir(d);
-    for (const std::string& r : rutas) {
-        if (Audio().Parar) return;
-        Audio().Mezclador.Trozo(r);
+// Runs in a thread of its own, so nothing may escape it: short of memory it stops, and each
+// sound it did not reach is decoded at its first Play.
+void PrecargaSonidos() noexcept {
+    try {
+        std::string carpeta = CarpetaPrograma() + "/Sonidos";
+        std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(carpeta.c_str()), closedir);
+        if (!d) return;
+        std::vector<std::string> rutas;
+        while (dirent* e = readdir(d.get())) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && (n.ends_with(".wav") || n.ends_with(".mp3"))) rutas.push_back(carpeta + "/" + n);
+        }
+        d.reset();
+        for (const std::string& r : rutas) {
+            if (Audio().Parar) return;
+            Audio().Mezclador.Trozo(r);
+        }
+    } catch (...) {
     }
 }
 
