@@ -3,7 +3,10 @@
 # code the town does not use, a town picture whose header claims 32768 x 32768 (in a sparse file
 # long enough for it, under a memory limit that holds the game but not such a picture). Each
 # ends within 5 s with status 1 (a crash or an abort would give more) and one line naming the
-# file.
+# file. Then what must not stop the game: a FIFO, a link to /dev/zero and a cut MP3 among the
+# sounds (it plays, silent for them, says nothing, and Esc ends it at once); too little address
+# space, and a town picture that shrinks while the game reads it (it plays, or says one line and
+# ends with status 1; never a signal, never a hang).
 set -u
 BUILD=$(cd "${1:?usage: archivos_malos.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
@@ -60,4 +63,98 @@ truncate -s $((54 + 32768 * 3 * 32768)) "$JUEGO/MapaSpectrum.bmp"
 comprueba "a picture that claims 32768 x 32768" "MapaSpectrum.bmp" \
     "the image is 32768 x 32768, it must be 6400 x 6400"
 
-echo "PASS: FIFOs, a bad cell code and a lying picture header each end with one line and status 1"
+# Runs the game on the prepared folder under an address-space limit in KiB.
+lanza() {
+    (cd "$JUEGO" && ulimit -c 0 && ulimit -v "$1" && exec ./vantrelle) \
+        >"$TMPE2E/salida" 2>"$TMPE2E/errores" &
+    JPID=$!
+}
+
+# The game just launched either plays (its start-up screen shows, and a key then Esc end it with
+# status 0 and nothing on stderr) or stops with status 1 and one line holding the given words.
+#   juega_o_linea <case> <words the line holds>
+juega_o_linea() {
+    local caso=$1 dice=$2
+    for _ in $(seq 300); do
+        kill -0 "$JPID" 2>/dev/null || break
+        if xdotool search --name '^VANTRELLE$' >/dev/null 2>&1 && [ "$(colores_pantalla)" -gt 16 ]; then
+            xdotool key space
+            for _ in 1 2 3; do
+                xdotool key Escape
+                for _ in $(seq 40); do
+                    kill -0 "$JPID" 2>/dev/null || break 2
+                    sleep 0.1
+                done
+            done
+            break
+        fi
+        sleep 0.1
+    done
+    espera_fin 10
+    case $ESTADO in
+    0)
+        [ -s "$TMPE2E/errores" ] && falla "$caso: it played but said: $(cat "$TMPE2E/errores")"
+        echo "ok: $caso: plays" ;;
+    1)
+        [ "$(wc -l <"$TMPE2E/errores")" = 1 ] || falla "$caso: not one line on stderr: $(cat "$TMPE2E/errores")"
+        grep -qF "$dice" "$TMPE2E/errores" || falla "$caso: the line is: $(cat "$TMPE2E/errores")"
+        echo "ok: $caso: $(cat "$TMPE2E/errores")" ;;
+    *)
+        falla "$caso: exit status $ESTADO; stderr: $(head -c 2000 "$TMPE2E/errores")" ;;
+    esac
+}
+
+# A thread that cannot start (pthread_create fails first under such limits) must not abort.
+for gib in 1 2; do
+    prepara
+    lanza $((gib << 20))
+    juega_o_linea "an address-space limit of $gib GiB" "not enough memory"
+done
+
+# The picture cut to half for a moment and grown back, again and again, while the game starts
+# and reads it: a reader that maps the file dies of SIGBUS.
+prepara
+rm "$JUEGO/MapaSpectrum.bmp"
+cp "$BUILD/MapaSpectrum.bmp" "$JUEGO/"
+entero=$(stat -c %s "$JUEGO/MapaSpectrum.bmp")
+lanza 6000000
+SECONDS=0
+while kill -0 "$JPID" 2>/dev/null && [ $SECONDS -lt 6 ]; do
+    truncate -s $((entero / 2)) "$JUEGO/MapaSpectrum.bmp"
+    truncate -s "$entero" "$JUEGO/MapaSpectrum.bmp"
+    sleep 0.01
+done
+juega_o_linea "a picture that shrinks while it is read" "MapaSpectrum.bmp: "
+
+# Sounds of its own: the laser's a FIFO, the explosion's a link to /dev/zero, the missile's an
+# MP3 cut short.
+prepara
+rm "$JUEGO/Sonidos"
+mkdir "$JUEGO/Sonidos"
+cp "$BUILD"/Sonidos/* "$JUEGO/Sonidos/"
+rm "$JUEGO/Sonidos/Laser.wav" "$JUEGO/Sonidos/bomba.wav"
+mkfifo "$JUEGO/Sonidos/Laser.wav"
+ln -s /dev/zero "$JUEGO/Sonidos/bomba.wav"
+head -c 3000 "$BUILD/Sonidos/Misil.mp3" >"$JUEGO/Sonidos/Misil.mp3"
+lanza 6000000
+espera_ventana >/dev/null || exit 1
+espera_imagen "bad sounds: the start-up screen never showed" >/dev/null || exit 1
+xdotool key space
+sleep 0.5
+xdotool key Escape  # skips the opening show: the craft flies at once
+sleep 1
+# A laser shot at a point of the view plays Laser.wav, a missile Misil.mp3.
+xdotool mousemove 1300 300 click 1
+xdotool key Control_L
+sleep 2
+kill -0 "$JPID" 2>/dev/null || falla "bad sounds: the game ended: $(cat "$TMPE2E/errores")"
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$JPID/status")
+[ "$rss" -lt 1500000 ] || falla "bad sounds: the game holds $rss KiB: is it reading /dev/zero?"
+xdotool key Escape
+espera_fin 3
+[ "$ESTADO" = 0 ] || falla "bad sounds: exit status $ESTADO after Esc, expected 0"
+[ -s "$TMPE2E/errores" ] && falla "bad sounds: the game said: $(head -c 2000 "$TMPE2E/errores")"
+echo "ok: a FIFO, a link to /dev/zero and a cut MP3 among the sounds: plays silent for them ($rss KiB), Esc ends it"
+
+echo "PASS: FIFOs, a bad cell code and a lying picture header each end with one line and status 1;" \
+    "bad sounds, little memory and a shrinking picture never stop the game with a signal or a hang"
