@@ -20,22 +20,13 @@ FIN
 chmod +x "$TMPE2E/bin/xdg-open"
 export PATH="$TMPE2E/bin:$PATH"
 
-captura() { import -window root "$TMPE2E/$1.png" 2>/dev/null || falla "cannot take a screenshot"; }
-# Pixels that differ between two pictures, or between a region of each (WxH+X+Y).
-distintos() {
-    local a=$1 b=$2 ra=${3:-} rb=${4:-${3:-}}
-    [ -n "$ra" ] && a="$a[$ra]"
-    [ -n "$rb" ] && b="$b[$rb]"
-    compare -metric AE "$a" "$b" null: 2>&1 | awk '{print int($1)}'
-}
 # Root-mean-square difference of two regions, both shrunk to 64 x 64 (0..1).
 lejania() {
-    convert "$1[$2]" -resize 64x64! "$TMPE2E/a.png" && convert "$3[$4]" -resize 64x64! "$TMPE2E/b.png" &&
-        compare -metric RMSE "$TMPE2E/a.png" "$TMPE2E/b.png" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'
+    convert "$(ruta "$1")[$2]" -resize 64x64! "$TMPE2E/a.ppm" && convert "$(ruta "$3")[$4]" -resize 64x64! "$TMPE2E/b.ppm" &&
+        compare -metric RMSE "$TMPE2E/a.ppm" "$TMPE2E/b.ppm" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'
 }
 menor() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
-VISTA=1024x1024+456+28
 NAVE=64x64+936+508          # the craft at view (480, 480)
 MARCA=37x37+238+862         # the ring round the craft's mark, mini-map (210, 210)
 
@@ -46,85 +37,59 @@ arranca_juego "$BUILD"
 WID=$(espera_ventana) || exit 1
 
 # Before the first key: exactly what the start-up painted, the panel's pieces on the title art.
-igual=""
-for _ in $(seq 50); do
-    captura espera
-    [ "$(distintos "$TMPE2E/espera.png" "$REF/pantalla_espera.bmp")" = 0 ] && { igual=1; break; }
-    sleep 0.2
-done
-[ -n "$igual" ] || falla "before the first key the screen is not the start-up's picture"
+como_arranque() { foto espera; [ "$(distintos espera "$REF/pantalla_espera.bmp")" = 0 ]; }
+espera 30 como_arranque || falla "before the first key the screen is not the start-up's picture"
 for zona in "196x402+72+226 label block" "256x64+1614+25 lives icons" "64x64+1680+160 UFO icon" \
             "64x64+1680+260 drone icon" "192x192+1590+360 mothership icon"; do
     region=${zona%% *}
     [ "$(distintos "$REF/pantalla_espera.bmp" "$REF/fondo.bmp" "$region")" -gt 50 ] ||
         falla "the ${zona#* } is not painted over the title art"
 done
-[ "$(convert "$TMPE2E/espera.png" -format '%k' info:)" -gt 64 ] || falla "no title art on screen"
+[ "$(convert "$TMPE2E/espera.ppm" -format '%k' info:)" -gt 64 ] || falla "no title art on screen"
 
 # Esc first: no opening show; the town around (3200, 3200), the craft, the mini-map marker.
 xdotool key Escape
-sleep 1.5
+en_juego
 xdotool key F2
-sleep 0.5
-captura pausa1
-sleep 1
-captura pausa2
-[ "$(distintos "$TMPE2E/pausa1.png" "$TMPE2E/pausa2.png" "$VISTA")" = 0 ] ||
-    falla "paused, the view still changes"
-cerca=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_normal.bmp" 1024x1024+0+0)
-lejos=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_lejos.bmp" 1024x1024+0+0)
-spec=$(lejania "$TMPE2E/pausa1.png" "$VISTA" "$REF/vista_spectrum.bmp" 1024x1024+0+0)
+espera_quieta pausa || falla "paused, the view still changes ($QUIETOS pixels in a second)"
+cerca=$(lejania pausa0 "$VISTA" "$REF/vista_normal.bmp" 1024x1024+0+0)
+lejos=$(lejania pausa0 "$VISTA" "$REF/vista_lejos.bmp" 1024x1024+0+0)
+spec=$(lejania pausa0 "$VISTA" "$REF/vista_spectrum.bmp" 1024x1024+0+0)
 menor "$cerca" "$lejos" && menor "$cerca" "$spec" ||
     falla "the view does not show the town around its centre ($cerca; far $lejos; spectrum $spec)"
-[ "$(distintos "$TMPE2E/pausa1.png" "$REF/vista_normal.bmp" "$NAVE" 64x64+480+480)" -gt 200 ] ||
+[ "$(distintos pausa0 "$REF/vista_normal.bmp" "$NAVE" 64x64+480+480)" -gt 200 ] ||
     falla "no craft at the centre of the view"
-[ "$(distintos "$TMPE2E/pausa1.png" "$REF/mapita.bmp" 400x400+28+652 400x400+0+0)" -gt 0 ] &&
-[ "$(distintos "$TMPE2E/pausa1.png" "$REF/mapita.bmp" "$MARCA" 37x37+210+210)" -gt 20 ] ||
+[ "$(distintos pausa0 "$REF/mapita.bmp" 400x400+28+652 400x400+0+0)" -gt 0 ] &&
+[ "$(distintos pausa0 "$REF/mapita.bmp" "$MARCA" 37x37+210+210)" -gt 20 ] ||
     falla "no mini-map with the craft's marker"
-menor "$(lejania "$TMPE2E/pausa1.png" 400x400+28+652 "$REF/mapita.bmp" 400x400+0+0)" 0.1 ||
+menor "$(lejania pausa0 400x400+28+652 "$REF/mapita.bmp" 400x400+0+0)" 0.1 ||
     falla "the mini-map does not show the town"
 
 # F2 resumes; holding Left turns the craft.
 xdotool key F2
-sleep 0.3
+se_mueve() { foto sigue; [ "$(distintos pausa0 sigue "$VISTA")" -gt 0 ]; }
+espera 10 se_mueve || falla "F2 did not resume: the view stands still"
 xdotool keydown Left
 sleep 0.6
 xdotool keyup Left
 xdotool key F2
-sleep 0.5
-captura girada
-[ "$(distintos "$TMPE2E/pausa1.png" "$TMPE2E/girada.png" "$NAVE")" -gt 200 ] ||
+espera_quieta girada || falla "paused again, the view still changes ($QUIETOS pixels in a second)"
+[ "$(distintos pausa0 girada0 "$NAVE")" -gt 200 ] ||
     falla "holding Left did not turn the craft"
-captura girada2
-[ "$(distintos "$TMPE2E/girada.png" "$TMPE2E/girada2.png" "$VISTA")" = 0 ] ||
-    falla "paused again, the view still changes"
 
-# F8: the Spectrum town.
+# F8: the Spectrum town. The craft has flown on since the start, so the view no longer matches
+# the references drawn at the centre; the Spectrum town is told by its few colours.
+normal=$(comunes girada0)
+[ "$normal" -lt 60 ] || falla "before F8 the view's 16 commonest colours cover $normal% of it: no normal town"
 xdotool key F2
-sleep 0.3
 xdotool key F8
-sleep 1
-xdotool key F2
-sleep 0.5
-captura spectrum
-# The craft has flown on since the start, so the view no longer matches the references drawn
-# at the centre; the Spectrum town is told by its few colours: its 16 commonest cover nearly
-# the whole view, the glow, beams and blasts of a fight included.
-colores() {
-    convert "$1" -crop "$VISTA" +repage -format %c histogram:info:- | sort -rn |
-        awk '{ n += $1; if (NR <= 16) t += $1 } END { printf "%d", 100 * t / n }'
-}
-retro=$(colores "$TMPE2E/spectrum.png")
-normal=$(colores "$TMPE2E/girada2.png")
-[ "$retro" -ge 90 ] && [ "$normal" -lt 60 ] ||
-    falla "F8 does not show the Spectrum town (16 colours cover $retro% of it against $normal% before)"
+espera 10 es_spectrum ||
+    falla "F8 does not show the Spectrum town (16 colours cover $(comunes aspecto)% of it against $normal% before)"
 
 # F1: the manual beside the game goes to the opener, as one argument.
 xdotool key F1
-for _ in $(seq 50); do
-    [ -s "$TMPE2E/abierto" ] && break
-    sleep 0.1
-done
+abierto() { [ -s "$TMPE2E/abierto" ]; }
+espera 10 abierto
 [ "$(cat "$TMPE2E/abierto" 2>/dev/null)" = "$BUILD/Manual.rtf" ] ||
     falla "F1 asked the opener for '$(cat "$TMPE2E/abierto" 2>/dev/null)', expected $BUILD/Manual.rtf"
 kill -0 "$JPID" 2>/dev/null || falla "the game ended after F1"

@@ -6,16 +6,10 @@ set -u
 BUILD=$(cd "${1:?usage: drones.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
 
-VISTA=1024x1024+456+28
-MAPITA=400x400+28+652
 BORDE='#242430'  # the dark rim of a free drone, in the view and on the mini-map; nothing else has it
-ARO='#3CFAFF'    # the ring of the craft's mini-map marker
 
 [ -x "$BUILD/cifras_panel" ] || falla "no cifras_panel in $BUILD"
 
-# Screenshots as PPM: the chase below takes several a second.
-foto() { import -window root "$TMPE2E/$1.ppm" 2>/dev/null || falla "cannot take a screenshot"; }
-recorta() { convert "$TMPE2E/$1.ppm" -crop "$2" +repage "$TMPE2E/$3.ppm"; }
 # The panel's numbers as the player reads them: cifras_panel x,y,value ... on a photo.
 panel_dice() {
     convert "$TMPE2E/$1.ppm" BMP3:"$TMPE2E/panel.bmp"
@@ -33,14 +27,7 @@ manchas() {
             print g[3] * f, g[4] * f, g[1] * f, g[2] * f }'
 }
 # How many pixels of the rim a picture shows.
-bordes() {
-    convert "$TMPE2E/$1.ppm" -fill black +opaque "$BORDE" -fill white -opaque "$BORDE" \
-        -format '%[fx:int(mean * w * h + 0.5)]' info:
-}
-# Pixels that differ between two pictures.
-distintos() {
-    compare -metric AE "$TMPE2E/$1.ppm" "$TMPE2E/$2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }'
-}
+bordes() { cuenta "$1" "$BORDE"; }
 # Moves the pointer over the view towards (dx, dy) from the craft's centre: the craft turns there.
 apunta() {
     local dx=$1 dy=$2
@@ -49,59 +36,48 @@ apunta() {
         { read -r x y; xdotool mousemove "$x" "$y"; }
 }
 
-arranca_x 1920x1080
-arranca_juego "$BUILD"
-espera_ventana >/dev/null || exit 1
-espera_imagen "the start-up screen never showed" >/dev/null || exit 1
-xdotool key Escape  # skips the opening show: a craft flies over the centre at once
+arranca_en_juego "$BUILD"
 
 # Drones are drawn on the mini-map only once a craft flies: 20 marks of 16 px.
 marcas=0
-SECONDS=0
-while [ "$SECONDS" -lt 120 ]; do
-    kill -0 "$JPID" 2>/dev/null || falla "the game ended during the launch"
+hay_marcas() {
     foto a
     recorta a "$MAPITA" mapa
     marcas=$(manchas mapa "$BORDE" | wc -l)
-    [ "$marcas" -ge 15 ] && break
-    sleep 0.5
-done
-[ "$marcas" -ge 15 ] || falla "only $marcas drone marks on the mini-map 120 s after the show was skipped"
+    [ "$marcas" -ge 15 ]
+}
+espera 120 hay_marcas || falla "only $marcas drone marks on the mini-map 120 s after the show was skipped"
 panel_dice a 1800,276,20 || falla "the panel does not show 20 drones"
 
 # The retro look draws no drone, in the view or on the mini-map; back in the normal look they
 # are there again.
 xdotool key F8
-sleep 1
+espera 10 es_spectrum || falla "F8 did not show the Spectrum town"
 foto b
 recorta b "$MAPITA" mapaB
 recorta b "$VISTA" vistaB
 [ "$(bordes mapaB)" -lt 20 ] && [ "$(bordes vistaB)" = 0 ] ||
     falla "drones still drawn in the retro look ($(bordes mapaB) rim pixels on the mini-map)"
 xdotool key F8
-sleep 1
-foto c
-recorta c "$MAPITA" mapaC
-vueltas=$(manchas mapaC "$BORDE" | wc -l)
-[ "$vueltas" -ge 15 ] || falla "only $vueltas drone marks after F8 brought the normal look back"
+vuelven() {
+    foto c
+    recorta c "$MAPITA" mapaC
+    vueltas=$(manchas mapaC "$BORDE" | wc -l)
+    [ "$vueltas" -ge 15 ]
+}
+espera 10 vuelven || falla "only $vueltas drone marks after F8 brought the normal look back"
 
 # Wear the shield down on the map's left edge: each contact costs a point.
 apunta -1 0
 xdotool keydown Up; sleep 1; xdotool keyup Up
-gastado=0
-SECONDS=0
-while [ "$SECONDS" -lt 30 ]; do
-    foto d
-    if ! panel_dice d 272,561,100; then gastado=1; break; fi
-    sleep 0.3
-done
-[ "$gastado" = 1 ] || falla "the shield never dropped on the map's edge"
+gastado() { foto d; ! panel_dice d 272,561,100; }
+espera 30 gastado || falla "the shield never dropped on the map's edge"
+# On into the edge a while longer, so that a refilled shield reads plainly above the worn one.
 sleep 2
 apunta 1 0
 xdotool key Down
 # A slower game is easier to steer from screenshots.
-for _ in $(seq 40); do xdotool key F11; done
-sleep 1
+xdotool key --repeat 40 --delay 10 F11
 foto cuenta
 recorta cuenta 100x40+1790+262 cuenta0
 
@@ -148,43 +124,38 @@ margen() {
         if ($i < mn) mn = $i; if ($i > mx) mx = $i } print (NF ? mx - mn : 0) }'
 }
 
-atrapado=0
-anchos=""
-SECONDS=0
-while [ "$SECONDS" -lt 240 ]; do
-    kill -0 "$JPID" 2>/dev/null || falla "the game ended during the chase"
+# The catch: the drone count changes; then the panel shows 19 drones and a refilled shield (a
+# photo may catch the panel mid-repaint, and a saucer in view may already have taken a shot or
+# two off the refilled shield).
+cuenta_cambia() {
     foto e
     recorta e 100x40+1790+262 cuenta
-    if [ "$(distintos cuenta0 cuenta)" -gt 0 ]; then
-        # A photo may catch the panel mid-repaint, and a saucer in view may already have taken a
-        # shot or two off the refilled shield: look a few times.
-        for _ in 1 2 3 4 5; do
-            if panel_dice e 1800,276,19 && { panel_dice e 272,561,100 || panel_dice e 272,561,95 ||
-                                            panel_dice e 272,561,90; }; then
-                atrapado=1
-                break
-            fi
-            sleep 0.2
-            foto e
-        done
-        break
-    fi
+    [ "$(distintos cuenta0 cuenta)" -gt 0 ] && return 0
     caza
     anchos="$anchos $ANCHO"
-done
-[ "$atrapado" = 1 ] || falla "no drone caught in 240 s of chasing, or the panel does not show" \
-    "19 drones and a refilled shield (sizes seen:$anchos)"
+    return 1
+}
+atrapado() {
+    foto e
+    panel_dice e 1800,276,19 && { panel_dice e 272,561,100 || panel_dice e 272,561,95 ||
+                                  panel_dice e 272,561,90; }
+}
+anchos=""
+SECONDS=0
+espera 240 cuenta_cambia || falla "no drone caught in 240 s of chasing (sizes seen:$anchos)"
+espera 10 atrapado || falla "a drone caught, but the panel does not show 19 drones and a refilled shield"
 caught=$SECONDS
 
 # Caught at once: watch the drones a while longer to see them grow or shrink.
-SECONDS=0
-while [ "$(margen "$anchos")" -lt 8 ] && [ "$SECONDS" -lt 90 ]; do
+cambian() {
+    [ "$(margen "$anchos")" -ge 8 ] && return 0
     foto e
     caza
     anchos="$anchos $ANCHO"
-done
+    return 1
+}
+espera 90 cambian || falla "the drones in the view did not change size (widths seen:$anchos)"
 cambio=$(margen "$anchos")
-[ "$cambio" -ge 8 ] || falla "the drones in the view did not change size (widths seen:$anchos)"
 
 termina_con_esc
 echo "PASS: $marcas drone marks, hidden and back with F8; caught one after $caught s of" \

@@ -16,19 +16,13 @@ xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 || falla "cannot reach
 arranca_juego "$BUILD"
 espera_ventana >/dev/null || exit 1
 
-# Start-up paints the panel once its pictures are ready; give it time, then the numbers stay.
-bien=0
-for _ in $(seq 100); do
-    kill -0 "$JPID" 2>/dev/null || falla "the game ended before the first key"
+# Start-up paints the panel once its pictures are ready; then the numbers stay.
+numeros_bien() {
     import -window root BMP3:"$TMPE2E/pantalla.bmp" 2>/dev/null || falla "cannot take a screenshot"
     # shellcheck disable=SC2086
-    if "$BUILD/cifras_panel" "$TMPE2E/pantalla.bmp" $NUMEROS >"$TMPE2E/cifras.txt" 2>&1; then
-        bien=1
-        break
-    fi
-    sleep 0.3
-done
-[ "$bien" = 1 ] || falla "the panel's numbers are not right before the first key:
+    "$BUILD/cifras_panel" "$TMPE2E/pantalla.bmp" $NUMEROS >"$TMPE2E/cifras.txt" 2>&1
+}
+espera 60 numeros_bien || falla "the panel's numbers are not right before the first key:
 $(cat "$TMPE2E/cifras.txt")"
 
 # End the game before the X server goes away.

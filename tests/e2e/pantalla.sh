@@ -37,12 +37,14 @@ for pantalla in "" "$libre"; do
     fi
 done
 
-# The X server killed under the game.
+# The X server killed under the game, with a craft in play (Esc skips the opening show).
 pierde_pantalla() {
     local como=$1
-    arranca_partida "$BUILD"
-    sleep 0.5
-    [ "$como" = paused ] && { xdotool key F2; sleep 0.5; }
+    arranca_en_juego "$BUILD"
+    if [ "$como" = paused ]; then
+        xdotool key F2
+        espera_quieta || falla "F2 did not pause the game ($QUIETOS pixels changed in a second)"
+    fi
     kill "$XPID"
     wait "$XPID" 2>/dev/null
     XPID=""

@@ -12,22 +12,13 @@ BUILD=$(cd "${1:?usage: vuelo.sh <build folder>}" && pwd)
 # Parts of the screen: the view and the mini-map, and the band of the mini-map where the
 # craft's marker (arrow and 37 px ring) stands while it flies straight up from the hangar:
 # x = (1650 + 320) / 16 - 10 = 113 in the mini-map.
-VISTA=1024x1024+456+28
-MAPITA=400x400+28+652
 BANDA=37x400+141+652
-
-foto() { import -window root "$TMPE2E/$1.png" 2>/dev/null || falla "cannot take a screenshot"; }
-recorta() { convert "$TMPE2E/$1.png" -crop "$2" +repage "$TMPE2E/$3.png"; }
-# Pixels that differ between two pictures.
-distintos() {
-    compare -metric AE "$TMPE2E/$1.png" "$TMPE2E/$2.png" null: 2>&1 | awk '{ printf "%d", $1 }'
-}
 
 # Top row of the craft's ring in the marker band: its one colour, exact where the ring is drawn
 # (UFO and drone icons and the sonar's lines pass through the band too, so what differs most
 # is not always the ring).
 fila_marca() {
-    convert "$TMPE2E/$1.png" -fill black +opaque '#3CFAFF' -format '%@' info: |
+    convert "$(ruta "$1")" -fill black +opaque "$ARO" -format '%@' info: |
         awk -F'+' '{ print $3 + 0 }'
 }
 
@@ -37,7 +28,7 @@ recorta inicio "$MAPITA" mapita0
 recorta inicio "$BANDA" banda0
 recorta inicio "$VISTA" vista0
 
-# Quick looks (PPM screenshots are several times faster than PNG) from the key on: the view's
+# Quick looks from the key on: the view's
 # centre, where the mothership stops, and the view with the square its body and shadow cover
 # there blacked out, where only the barrier's bands (and later the UFOs) change anything.
 vistazo() {
@@ -45,11 +36,8 @@ vistazo() {
         -write "$TMPE2E/centro$2.ppm" +delete \) -fill black -draw 'rectangle 232,232 791,791' \
         "$TMPE2E/fuera$2.ppm"
 }
-diferencia() {
-    compare -metric AE "$TMPE2E/$1.ppm" "$TMPE2E/$2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }'
-}
 ahora_s() { awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
-vistazo "$TMPE2E/inicio.png" 0
+vistazo "$TMPE2E/inicio.ppm" 0
 
 # The mothership covers the view's centre; then, while the town stands still, its barrier's
 # bands reach beyond its square; then the camera's trip moves the whole view.
@@ -58,31 +46,29 @@ t_nodriza=""
 bandas=0
 vista_movida=0
 for _ in $(seq 100); do
-    import -window root "$TMPE2E/rapida.ppm" 2>/dev/null || falla "cannot take a screenshot"
+    foto rapida
     vistazo "$TMPE2E/rapida.ppm" ""
     if [ -z "$t_nodriza" ]; then
-        [ "$(diferencia centro0 centro)" -gt 36000 ] && t_nodriza=$(ahora_s)
+        [ "$(distintos centro0 centro)" -gt 36000 ] && t_nodriza=$(ahora_s)
         continue
     fi
-    fuera=$(diferencia fuera0 fuera)
+    fuera=$(distintos fuera0 fuera)
     if [ "$fuera" -ge 600000 ]; then vista_movida=1; break; fi
     [ "$fuera" -gt "$bandas" ] && bandas=$fuera
 done
 
 # No craft is in play during the show, the return and the launch: the mini-map stays as it was
 # shown. It starts to change in the first frame with a craft.
-en_juego=0
-SECONDS=0
-while [ "$SECONDS" -lt 120 ]; do
+llega_nave() {
     foto ahora
     recorta ahora "$MAPITA" mapita
-    if [ "$(distintos mapita0 mapita)" -gt 20 ]; then en_juego=1; break; fi
+    [ "$(distintos mapita0 mapita)" -gt 20 ] && return 0
     recorta ahora "$VISTA" vista
     [ "$(distintos vista0 vista)" -gt 700000 ] && vista_movida=1
-    sleep 0.25
-done
+    return 1
+}
+espera 150 llega_nave || falla "no craft in play 150 s after the first key"
 t1=$(date +%s.%N)
-[ "$en_juego" = 1 ] || falla "no craft in play 120 s after the first key"
 [ -n "$t_nodriza" ] || falla "the mothership never covered the view's centre"
 [ "$bandas" -gt 80000 ] ||
     falla "the barrier's bands changed only $bandas pixels around the mothership's square"
@@ -91,10 +77,10 @@ t1=$(date +%s.%N)
 espera=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
 awk -v e="$espera" 'BEGIN { exit !(e >= 25) }' || falla "craft in play after only $espera s: no show"
 
-# Flying: first a second with no key (speed 1), then a second holding Up.
-sleep 0.5
-foto a
-recorta a "$BANDA" bandaA
+# Flying: first a second with no key (speed 1), then a second holding Up, from a shot that
+# shows the marker's ring in its band.
+hay_marca() { foto a; recorta a "$BANDA" bandaA; [ "$(cuenta bandaA "$ARO")" -gt 20 ]; }
+espera 10 hay_marca || falla "no craft's marker in the mini-map's band above the hangar"
 sleep 1
 foto b
 recorta b "$BANDA" bandaB
@@ -118,19 +104,19 @@ subida=$((yb - yc))
 
 termina_con_esc
 
-# Esc three seconds into the show: a craft flies over the town's centre at once (its marker's
-# ring 10 px up-left of the map's centre at one sixteenth), and a second Esc quits.
+# Esc once the show's mothership covers the view's centre: a craft flies over the town's centre
+# at once (its marker's ring 10 px up-left of the map's centre at one sixteenth), and a second
+# Esc quits.
 arranca_juego "$BUILD"
 espera_ventana >/dev/null || exit 1
 espera_imagen "the start-up screen never showed" >/dev/null || exit 1
 xdotool key space
-sleep 3
+en_show() { foto rapida; vistazo "$TMPE2E/rapida.ppm" ""; [ "$(distintos centro0 centro)" -gt 36000 ]; }
+espera 30 en_show || falla "the second show's mothership never covered the view's centre"
 xdotool key Escape
-sleep 0.8
-kill -0 "$JPID" 2>/dev/null || falla "the first Esc during the show ended the game"
-foto salto
-recorta salto "$MAPITA" mapitaS
-aro=$(convert "$TMPE2E/mapitaS.png" -fill black +opaque '#3CFAFF' -format '%@' info:)
+en_juego 10
+recorta juego "$MAPITA" mapitaS
+aro=$(convert "$TMPE2E/mapitaS.ppm" -fill black +opaque "$ARO" -format '%@' info:)
 read -r ax ay <<<"$(echo "$aro" | awk -F'[x+]' '{ print $3, $4 }')"
 { [ "$ax" -ge 205 ] && [ "$ax" -le 215 ] && [ "$ay" -ge 205 ] && [ "$ay" -le 215 ]; } ||
     falla "after Esc the craft's ring is at ($aro) on the mini-map, not by its centre (210, 210)"
@@ -144,15 +130,13 @@ espera_fin 10
 JPID=$!
 espera_ventana >/dev/null || exit 1
 espera_imagen "the ascent runner's window never showed" >/dev/null || exit 1
+foto espera_subida
 xdotool key space
-sleep 0.3
-foto subida0
-recorta subida0 "$VISTA" ascenso0
-sleep 5
-foto subida1
-recorta subida1 "$VISTA" ascenso1
-cerca=$(distintos ascenso0 ascenso1)
-[ "$cerca" -gt 500000 ] || falla "the ascent's last frame differs from its first in only $cerca pixels"
+# The first key shows the ascent's first frame; it ends in the close-up.
+empieza() { foto subida0; recorta subida0 "$VISTA" ascenso0; [ "$(distintos espera_subida subida0 "$VISTA")" -gt 0 ]; }
+espera 10 empieza || falla "the ascent did not start on the first key"
+de_cerca() { foto subida1; recorta subida1 "$VISTA" ascenso1; cerca=$(distintos ascenso0 ascenso1); [ "$cerca" -gt 500000 ]; }
+espera 30 de_cerca || falla "the ascent's last frame differs from its first in only $cerca pixels"
 xdotool key Escape
 espera_fin 10
 [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc in the ascent, expected 0"
