@@ -1,13 +1,10 @@
 // The town's map files: the cell map "MapaDim.map" with its analysis (lane entries, cell
-// classes, crossings) and the cell grid view that draws it; the Spectrum town picture.
+// classes, crossings); the Spectrum town picture.
 #pragma once
 
 #include <cstdint>
-#include <cstdint>
 #include <span>
 #include <string>
-
-#include "platform/plataforma.h"
 
 // Reads the cell map file into MapaMaxX, MapaMaxY and MapaCeldas. False, with one line naming
 // the file and the fault in `error`, when the file is missing, not a regular file, or malformed
@@ -32,11 +29,3 @@ bool CompruebaMapa(std::string& error);
 // header claiming any other size is refused before anything is allocated); the picture is then
 // left as it was.
 bool CargaMapaSpectrum(const std::string& ruta, std::string& error);
-
-// The cell grid view, a development window the game never opens.
-struct TipoFormRejilla {
-    Ventana Forma;
-    Superficie picTablero;  // 962 x 962
-};
-// Its load: creates the window and draws the classified map on picTablero.
-void CargaRejilla(TipoFormRejilla& f);

@@ -11,6 +11,7 @@
 #include "base/estado.h"
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
+#include "tools/comun_rejilla.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "game/mapa_celdas.h"
 #include "platform/plataforma.h"
+#include "tools/comun_rejilla.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
