@@ -123,7 +123,7 @@ void Form_Load() {
     PintaMapitas();
 
     TeclaPulsada = 0;
-    while (TeclaPulsada == 0) BombeaMensajes();
+    while (TeclaPulsada == 0) EsperaMensajes();
 
     MuestraSuperficie(PicMapitaBuf, true);
     MuestraSuperficie(PicVisible, true);

@@ -114,6 +114,9 @@ void BombeaMensajes() {
 
 void BuscaPantalla() {}
 
+// No clock to rest on: one pump, as a counted wait's.
+void EsperaMensajes() { BombeaMensajes(); }
+
 void MuestraVentanaPrincipal(Ventana& v) { RegistraVentanaPrincipal(v, 0, 0); }
 
 void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {

@@ -174,6 +174,10 @@ void Refresca(Ventana& v);
 // the system's queue at most about once a millisecond and paces itself (each call is worth a
 // fixed quantum of time, so counted waits last the same on every machine).
 void BombeaMensajes();
+// The same for a wait that does not count pumps (the first key, a modal window): it rests until
+// a message comes or a little time has passed, then handles what came. Called in a loop it costs
+// next to nothing and still answers a key at once.
+void EsperaMensajes();
 
 // ---------------------------------------------------------------- sound, files, clock, end
 

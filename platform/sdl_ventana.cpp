@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int64_t PeriodoLectura = 1'000'000;  // read SDL's queue at most once a ms
+constexpr int32_t ReposoMaximo = 50;           // ms a non-counting wait rests with no message
 
 struct TipoSDL {
     SDL_Window* Ventana = nullptr;
@@ -33,9 +34,13 @@ struct TipoSDL {
     // (0..256) of the right/bottom one; -1 outside the picture.
     std::vector<int32_t> ColLogica, FilaLogica, PesoCol, PesoFila;
     Superficie Logica;                // composed logical screen, when scaling
+    TipoCambios& Cambiado = Cambios();
     TipoRitmo Ritmo;
     bool ConRitmo = true;
     int64_t ProximaLectura = 0;
+    int32_t Saltos = 0;           // calls that may still pass without reading the clock
+    int64_t Contadas = 0;         // calls since the clock was last read
+    int64_t UltimoReloj = 0;      // when the clock was last read (ns)
     SDL_Cursor* Cruz = nullptr;
     SDL_Cursor* Flecha = nullptr;
     bool EnCruz = false;
@@ -508,7 +513,7 @@ void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {
         ALogica(x, y, lx, ly);
         PonCursor(lx, ly);
     }
-    while (!v.Cerrada) BombeaMensajes();
+    while (!v.Cerrada) EsperaMensajes();
 }
 
 void CierraVentana(Ventana& v) {
@@ -519,9 +524,19 @@ void Refresca(Ventana&) { Presenta(); }
 
 void BombeaMensajes() {
     auto& s = Sdl();
+    // A counted wait calls a hundred thousand times a frame: most calls only count.
+    if (s.Saltos > 0) {
+        s.Saltos--;
+        s.Contadas++;
+        if (s.Cambiado.Hay) Presenta();
+        return;
+    }
+    const int64_t llamadas = s.Contadas + 1;
+    s.Contadas = 0;
     int64_t ahora = AhoraRapido();
+    const int64_t transcurrido = ahora - s.UltimoReloj;
     if (s.ConRitmo) {
-        int64_t dormir = s.Ritmo.Bombeo(ahora);
+        int64_t dormir = s.Ritmo.Bombeo(ahora, llamadas);
         if (dormir > 0) {
             DuermeHasta(ahora + dormir);
             ahora = AhoraRapido();
@@ -533,7 +548,33 @@ void BombeaMensajes() {
         s.ProximaLectura = ahora + PeriodoLectura;
         LeeCola();
     }
-    if (Cambios().Hay) Presenta();
+    s.Saltos = TipoRitmo::Saltables(transcurrido, llamadas);
+    s.UltimoReloj = ahora;
+    if (s.Cambiado.Hay) Presenta();
+}
+
+void EsperaMensajes() {
+    auto& s = Sdl();
+    if (s.Cambiado.Hay) Presenta();  // what was drawn shows before the rest
+    // Wakes at once when a message comes; having found none, SDL has just read the queue.
+    SDL_Event e;
+    if (!s.Ventana) {
+        DuermeHasta(AhoraNs() + PeriodoLectura);
+        LeeCola();
+    } else if (SDL_WaitEventTimeout(&e, ReposoMaximo)) {
+        Atiende(e);
+        LeeCola();
+    } else {
+        RecogeHijosSDL();
+    }
+    AnclaReloj();
+    const int64_t ahora = AhoraRapido();
+    s.ProximaLectura = ahora + PeriodoLectura;
+    s.Ritmo.Reposo(ahora);
+    s.Saltos = 0;
+    s.Contadas = 0;
+    s.UltimoReloj = ahora;
+    if (s.Cambiado.Hay) Presenta();
 }
 
 void TerminaPrograma() {

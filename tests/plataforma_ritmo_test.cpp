@@ -5,19 +5,30 @@
 
 namespace {
 
-// Runs n pump calls, each costing `coste` ns of real time, sleeping as told.
-// Returns the real time they took.
+// Runs n pump calls, each costing `coste` ns of real time, sleeping as told. The clock is
+// read as the pump reads it: once for a batch of calls that come back to back. Returns the
+// real time they took.
 int64_t Bombea(TipoRitmo& r, int64_t& reloj, int64_t n, int64_t coste, int64_t* dormido = nullptr) {
-    int64_t inicio = reloj;
+    int64_t inicio = reloj, leido = reloj, llamadas = 0;
+    int32_t saltos = 0;
     for (int64_t i = 0; i < n; i++) {
         reloj += coste;
-        int64_t d = r.Bombeo(reloj);
+        llamadas++;
+        if (saltos > 0 && i + 1 < n) {
+            saltos--;
+            continue;
+        }
+        const int64_t transcurrido = reloj - leido;
+        int64_t d = r.Bombeo(reloj, llamadas);
         EXPECT_GE(d, 0);
         if (d > 0) {
             EXPECT_GT(d, TipoRitmo::Adelanto);
             reloj += d;
             if (dormido) *dormido += d;
         }
+        saltos = TipoRitmo::Saltables(transcurrido, llamadas);
+        leido = reloj;
+        llamadas = 0;
     }
     return reloj - inicio;
 }
@@ -71,4 +82,29 @@ TEST(Ritmo, CopiasCompletasSeparadasPorUnCientoVeinteavo) {
         r.CopiaMostrada(reloj);
     }
     EXPECT_NEAR(double(reloj - 100'000'000), 1e9, 10e6);
+}
+
+TEST(Ritmo, SoloLasLlamadasSeguidasCompartenUnaLectura) {
+    // A counted wait's loop reads the clock once a batch; calls with drawing between them, or a
+    // batch that met some, read it every time.
+    EXPECT_EQ(TipoRitmo::Saltables(16 * 5, 16), TipoRitmo::Lote - 1);
+    EXPECT_EQ(TipoRitmo::Saltables(5, 1), TipoRitmo::Lote - 1);
+    EXPECT_EQ(TipoRitmo::Saltables(20'000, 1), 0);
+    EXPECT_EQ(TipoRitmo::Saltables(16 * 5 + 1'000'000, 16), 0);
+}
+
+TEST(Ritmo, UnaEsperaQueNoCuentaLlevaElTiempoDelJuegoAlReloj) {
+    TipoRitmo r;
+    int64_t reloj = 0;
+    Bombea(r, reloj, 100'001, 10);
+    // Ten seconds at the level screen, then the next frame's counted wait lasts its count: no
+    // burst to catch up with the clock.
+    reloj += 10'000'000'000;
+    r.Reposo(reloj);
+    EXPECT_NEAR(double(Bombea(r, reloj, 100'001, 10)), 30e6, 1.1e6);
+    // A rest never takes back time the calls had counted ahead.
+    Bombea(r, reloj, 3'000, 0);
+    const int64_t antes = r.Virtual;
+    r.Reposo(reloj);
+    EXPECT_EQ(r.Virtual, antes);
 }
