@@ -18,40 +18,13 @@
 #include "game/inicio.h"
 #include "game/principal.h"
 #include "platform/nulo.h"
+#include "tests/apoyo/carpeta.h"
 #include "tests/apoyo/traza.h"
 #include "tests/apoyo/vuelo_comun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder holding both files start-up reads: the generated ones of the build folder when
-// they are there, else stand-ins of the right format (a blank map, a white town).
-fs::path CarpetaConArchivos() {
-    static fs::path carpeta;
-    if (!carpeta.empty()) return carpeta;
-    if (fs::exists("MapaDim.map") && fs::exists("MapaSpectrum.bmp")) {
-        carpeta = fs::current_path();
-        return carpeta;
-    }
-    carpeta = fs::temp_directory_path() / ("arranque_prueba_" + std::to_string(getpid()));
-    fs::create_directories(carpeta);
-    std::ofstream m(carpeta / "MapaDim.map", std::ios::binary);
-    const char cab[4] = {char(159), 0, char(159), 0};
-    m.write(cab, 4);
-    m.write(std::string(160 * 160, '\0').data(), 160 * 160);
-    m.close();
-    Superficie blanca(6400, 6400);
-    GuardaBMP(blanca, (carpeta / "MapaSpectrum.bmp").string());
-    return carpeta;
-}
-
-// Runs with the working folder changed, and puts it back.
-struct EnCarpeta {
-    fs::path antes = fs::current_path();
-    explicit EnCarpeta(const fs::path& p) { fs::current_path(p); }
-    ~EnCarpeta() { fs::current_path(antes); }
-};
 
 // A pattern that tells every window pixel's place apart.
 Color FondoEn(int x, int y) { return RGB(x * 7 + 1, y * 13 + 2, (x + y) | 1); }

@@ -1,6 +1,7 @@
 // Scripted random draws through the state's hooks: numbers and letters are served from queues
-// in order; an empty queue gives the range's low end or the first candidate. Every call is
-// logged, so a test can check what was drawn from what.
+// in order; an empty queue gives the range's low end and the first candidate, or with Alto set
+// the high end and the last candidate, so a test can see both ends of every range it meets.
+// Every call is logged, so a test can check what was drawn from what.
 #pragma once
 
 #include <deque>
@@ -14,13 +15,16 @@ struct Guion {
     std::deque<int16_t> Numeros;
     std::deque<char16_t> Letras;
     std::vector<std::string> Pedidos;  // "1..4" for a number, "NSEO" for a letter
+    bool Alto = false;                 // an empty queue gives the top of the range
+
+    explicit Guion(bool alto) : Guion() { Alto = alto; }
 
     Guion() {
         Activo() = this;
         TiradaFija = [](int16_t minimo, int16_t maximo) -> int16_t {
             Guion& g = *Activo();
             g.Pedidos.push_back(std::to_string(minimo) + ".." + std::to_string(maximo));
-            if (g.Numeros.empty()) return minimo;
+            if (g.Numeros.empty()) return g.Alto ? maximo : minimo;
             int16_t n = g.Numeros.front();
             g.Numeros.pop_front();
             return n;
@@ -28,7 +32,8 @@ struct Guion {
         LetraFija = [](std::string_view cadena) -> char16_t {
             Guion& g = *Activo();
             g.Pedidos.emplace_back(cadena);
-            if (g.Letras.empty()) return cadena.empty() ? u' ' : char16_t(cadena[0]);
+            if (g.Letras.empty())
+                return cadena.empty() ? u' ' : char16_t(g.Alto ? cadena.back() : cadena.front());
             char16_t l = g.Letras.front();
             g.Letras.pop_front();
             return l;
