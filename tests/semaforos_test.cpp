@@ -102,7 +102,12 @@ TEST_F(Semaforos_, LasDieciseisPiezasDeUnCruceEnAmbasFases) {
     // The second crossing's box overlaps the view by one pixel on the right.
     Cruces[3] = 2023;
     Cruces[4] = 2500;
-    NumCoordCruces = 4;
+    // Two more hang 120 px over the left and the top edges: their far pieces are in view.
+    Cruces[5] = 880;
+    Cruces[6] = 2700;
+    Cruces[7] = 1600;
+    Cruces[8] = 1880;
+    NumCoordCruces = 8;
     const Color fondo = RGB(40, 50, 60);
     for (uint8_t fase : {1, 0}) {
         SCOPED_TRACE("fase " + std::to_string(fase));
@@ -135,6 +140,9 @@ TEST_F(Semaforos_, LasDieciseisPiezasDeUnCruceEnAmbasFases) {
         const int sx = fase == 1 ? 0 : 9;
         EXPECT_EQ(PicScroll.Pixel(1023, 534), HojaDeCodigos::Codigo(sx, 100));
         EXPECT_EQ(PicScroll.Pixel(1023, 619), HojaDeCodigos::Codigo(sx, 92));
+        // The third: its right walker light, upper end; the fourth: its bottom one, left end.
+        EXPECT_EQ(PicScroll.Pixel(32, 734), HojaDeCodigos::Codigo(sx, 100));
+        EXPECT_EQ(PicScroll.Pixel(634, 32), HojaDeCodigos::Codigo(fase == 0 ? 0 : 8, 108));
     }
 }
 

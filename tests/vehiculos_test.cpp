@@ -68,12 +68,17 @@ TEST_F(Vehiculos_, LaCeldaDeDelante) {
 }
 
 // A southbound lane down column 30 through a crossing: its near zebra on row 50, the middle on
-// rows 51 and 52, the far zebra on row 53.
+// rows 51 and 52, the far zebra on row 53. An eastbound lane along row 20 meets its zebras on
+// columns 50 and 53, a westbound one along row 25 on columns 44 and 41.
 struct Cruce : Vehiculos_ {
     void SetUp() override {
         Vehiculos_::SetUp();
         MapaCeldas[30][50] = ClaseCebra;
         MapaCeldas[30][53] = ClaseCebra;
+        MapaCeldas[50][20] = ClaseCebra;
+        MapaCeldas[53][20] = ClaseCebra;
+        MapaCeldas[44][25] = ClaseCebra;
+        MapaCeldas[41][25] = ClaseCebra;
         // The same cells transposed, so a swapped read stops somewhere else.
         MapaCeldas[48][30] = ClaseCebra;
         MapaCeldas[45][30] = ClaseCebra;
@@ -81,7 +86,7 @@ struct Cruce : Vehiculos_ {
 };
 
 struct Fotograma {
-    int16_t y;
+    int16_t avance;  // the coordinate along the lane
     int16_t esperando;
 };
 
@@ -96,7 +101,8 @@ std::vector<Fotograma> Circula(int n, std::vector<int> cambios) {
                 CambiaSemaforos();
             }
         MueveVehiculos();
-        v.push_back({Vehiculos[1].Y, Vehiculos[1].Esperando});
+        const TipoVehiculo& w = Vehiculos[1];
+        v.push_back({w.Direccion == u'N' || w.Direccion == u'S' ? w.Y : w.X, w.Esperando});
     }
     return v;
 }
@@ -104,34 +110,42 @@ std::vector<Fotograma> Circula(int n, std::vector<int> cambios) {
 TEST_F(Cruce, ParadasYEsperasEnLasCebras) {
     struct Caso {
         const char* que;
-        int16_t y0;
+        char16_t d;
+        int16_t desde;  // along the lane
         uint8_t fase;
         std::vector<int> cambios;
         std::vector<int> parado;  // frames that end where they started
         int primeraEspera;        // frame whose entry starts a wait, 0 none
     } casos[] = {
         // From 1900 at 10 a frame the near zebra is met in frame 5, the far one in frame 18.
-        {"cebra cercana en verde, y la lejana", 1900, 0, {}, {5, 18}, 0},
-        {"rojo en la cebra cercana", 1900, 1, {}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 5},
-        {"el cambio a su verde lo mueve en ese fotograma", 1900, 1, {9}, {5, 6, 7, 8, 21}, 5},
-        {"rojo tras la entrada no lo para", 1900, 0, {6}, {5, 18}, 0},
-        {"rojo en la lejana no lo para", 1900, 0, {12}, {5, 18}, 0},
-        {"saliendo entre las cebras para en la lejana", 1990, 1, {}, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 8},
+        {"cebra cercana en verde, y la lejana", u'S', 1900, 0, {}, {5, 18}, 0},
+        {"rojo en la cebra cercana", u'S', 1900, 1, {}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 5},
+        {"el cambio a su verde lo mueve en ese fotograma", u'S', 1900, 1, {9}, {5, 6, 7, 8, 21}, 5},
+        {"rojo tras la entrada no lo para", u'S', 1900, 0, {6}, {5, 18}, 0},
+        {"rojo en la lejana no lo para", u'S', 1900, 0, {12}, {5, 18}, 0},
+        {"saliendo entre las cebras para en la lejana", u'S', 1990, 1, {}, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 8},
+        // The other axis: red while the phase is 0.
+        {"este, verde", u'E', 1900, 1, {}, {5, 18}, 0},
+        {"este, rojo hasta su verde", u'E', 1900, 0, {9}, {5, 6, 7, 8, 21}, 5},
+        {"oeste, verde", u'O', 1840, 1, {}, {5, 18}, 0},
+        {"oeste, rojo", u'O', 1840, 0, {}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 5},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         FaseSemaforo = c.fase;
-        Vehiculo(1, u'S', 1200, c.y0, 10);
+        const bool vertical = c.d == u'S';
+        const int16_t fila = c.d == u'E' ? 800 : 1000;
+        Vehiculo(1, c.d, vertical ? 1200 : c.desde, vertical ? c.desde : fila, 10);
         // The partner stays far away.
-        Vehiculo(41, u'S', 1200, 100, 6);
+        Vehiculo(41, c.d, vertical ? 1200 : 100, vertical ? 100 : fila, 6);
         std::vector<Fotograma> r = Circula(21, c.cambios);
         std::vector<int> parado;
-        int16_t antes = c.y0;
+        int16_t antes = c.desde;
         int primera = 0;
         for (int f = 1; f <= 21; f++) {
-            if (r[f - 1].y == antes) parado.push_back(f);
+            if (r[f - 1].avance == antes) parado.push_back(f);
             if (r[f - 1].esperando == -1 && primera == 0) primera = f;
-            antes = r[f - 1].y;
+            antes = r[f - 1].avance;
         }
         EXPECT_EQ(parado, c.parado);
         EXPECT_EQ(primera, c.primeraEspera);
@@ -210,6 +224,51 @@ TEST_F(Vehiculos_, SalidaAparcamientoYVueltaALaEntrada) {
         EXPECT_EQ(v.Paridad, 0);
         EXPECT_EQ(v.ClaseAnterior, 0);
         EXPECT_EQ(v.Esperando, 0);
+    }
+}
+
+// Every lane letter: with its partner past the middle a vehicle comes back at its entry cell,
+// freshly drawn, in the frame it crosses its exit line, not in the frame it lands on it. With
+// the partner exactly on the middle it drives on to its parking bound and stands there, and
+// comes back in the frame it finds the partner a pixel past it.
+TEST_F(Vehiculos_, CadaCarrilSaleAparcaYVuelveASuEntrada) {
+    struct Caso {
+        TipoEntrada entrada;
+        int16_t x, y;          // 12 px short of the exit line
+        int16_t aparcaX, aparcaY;
+        int16_t pasada;        // the partner's coordinate along the lane once past the middle
+    } casos[] = {
+        {{31, 159, u'N'}, 1240, -88, 1240, -208, 3199},
+        {{30, 0, u'S'}, 1200, 6488, 1200, 6608, 3201},
+        {{0, 70, u'E'}, 6488, 2800, 6608, 2800, 3201},
+        {{159, 71, u'O'}, -88, 2840, -208, 2840, 3199},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, char(c.entrada.Direccion)));
+        Entradas[3] = c.entrada;
+        const bool vertical = c.entrada.Direccion == u'N' || c.entrada.Direccion == u'S';
+        TipoVehiculo& p = Vehiculo(43, c.entrada.Direccion, vertical ? c.x : 3200, vertical ? 3200 : c.y, 6);
+        p.Esperando = -1;
+        int16_t& pareja = vertical ? p.Y : p.X;
+        for (int16_t enMedio : {c.pasada, int16_t(3200)}) {
+            TipoVehiculo& v = Vehiculo(3, c.entrada.Direccion, c.x, c.y, 12, 4);
+            pareja = enMedio;
+            MueveVehiculos();  // onto the line
+            EXPECT_EQ(v.X + v.Y, c.x + c.y + (c.entrada.Direccion == u'N' || c.entrada.Direccion == u'O' ? -12 : 12));
+            if (enMedio == 3200) {
+                for (int f = 0; f < 11; f++) MueveVehiculos();
+                EXPECT_EQ(v.X, c.aparcaX);
+                EXPECT_EQ(v.Y, c.aparcaY);
+                pareja = c.pasada;
+            }
+            Guion g;
+            g.Numeros = {9, 0};
+            MueveVehiculos();
+            EXPECT_EQ(v.X, 40 * c.entrada.CeldaX);
+            EXPECT_EQ(v.Y, 40 * c.entrada.CeldaY);
+            EXPECT_EQ(v.Velocidad, 9);
+            EXPECT_EQ(v.Modelo, 0);
+        }
     }
 }
 
