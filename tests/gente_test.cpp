@@ -325,6 +325,45 @@ int PuntosRojos() {
     return n;
 }
 
+// Each letter decides at its own point after the step (N 27 px below, E 8 px left, O 26 px
+// right of the figure's corner, S at it): the point on the first pixel of a cell and on the
+// last pixel of the one before tells the offsets apart. The mini-map dot goes at the place
+// before the step, a sixteenth of it.
+TEST_F(Gente_, CadaLetraDecideEnSuPuntoYMarcaSuSitio) {
+    for (int c = 70; c <= 90; c++)
+        for (int f = 50; f <= 70; f++) Pon(c, f, ClaseAcera);
+    struct Caso {
+        char16_t letra;
+        int16_t x, y;  // after the step
+        int16_t celdaX, celdaY;
+    } casos[] = {
+        {u'N', 3210, 2373, 80, 60}, {u'N', 3210, 2372, 80, 59},
+        {u'S', 3210, 2400, 80, 60}, {u'S', 3210, 2399, 80, 59},
+        {u'E', 3208, 2410, 80, 60}, {u'E', 3207, 2410, 79, 60},
+        {u'O', 3174, 2410, 80, 60}, {u'O', 3173, 2410, 79, 60},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, char(c.letra)) + " " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        NumGente = 1;
+        const int16_t dx = c.letra == u'E' ? 4 : c.letra == u'O' ? -4 : 0;
+        const int16_t dy = c.letra == u'S' ? 4 : c.letra == u'N' ? -4 : 0;
+        TipoPersona& p = Persona(1, int16_t(c.x - dx), int16_t(c.y - dy), c.letra, 1, 1);
+        p.CuentaPaso = 2;
+        Caja(PicMapitaBuf, 0, 0, 399, 399, RGB(255, 255, 255));
+        Guion g;
+        g.Letras = {c.letra};
+        MueveGente();
+        ASSERT_EQ(p.X, c.x);
+        ASSERT_EQ(p.Y, c.y);
+        EXPECT_EQ(p.CeldaX, c.celdaX);
+        EXPECT_EQ(p.CeldaY, c.celdaY);
+        const int mx = (c.x - dx) / 16, my = (c.y - dy) / 16;
+        EXPECT_EQ(PicMapitaBuf.Pixel(mx, my), RGB(255, 0, 0));
+        EXPECT_EQ(PicMapitaBuf.Pixel(mx + 2, my + 2), RGB(255, 0, 0));
+        EXPECT_EQ(PuntosRojos(), 9);
+    }
+}
+
 // Carried, aboard, dead, falling and gone people are not walked, drawn or dotted; a walker on
 // the tower platform is.
 TEST_F(Gente_, QuienNoCaminaNiSeDibujaNiSeMarca) {
