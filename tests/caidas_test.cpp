@@ -18,17 +18,18 @@
 
 namespace {
 
-Color Figura(int cuadro) { return RGB(200, 10 * cuadro, 0); }
+// Cell c of the figure row: figure c / 4, frame c % 4.
+Color Figura(int celda) { return RGB(200, 10 * celda, 0); }
 constexpr Color SombraCaida = RGB(150, 150, 150);
 Color Golpe(int cuadro) { return RGB(0, 100 + 50 * cuadro, 0); }
 constexpr Color FiguraSpectrum = RGB(0, 0, 200);
 
-// Sheets whose cells tell what was drawn: figure 0's four frames, its shadow, the two splats.
+// Sheets whose cells tell what was drawn: each figure's four frames, their shadow, the two splats.
 struct HojasCaida {
     HojaDePrueba normal{FormSprites().GenteCayendo}, spectrum{FormSpritesSpectrum().GenteCayendo};
     HojasCaida() {
         for (int c = 0; c < 16; c++) {
-            normal.Celda(49 * c, 0, 48, 48, Figura(c % 4));
+            normal.Celda(49 * c, 0, 48, 48, Figura(c));
             normal.Celda(49 * c, 49, 48, 48, Negro);
             normal.Celda(49 * c, 98, 48, 48, SombraCaida);
             spectrum.Celda(49 * c, 0, 48, 48, FiguraSpectrum);
@@ -70,23 +71,31 @@ struct Fotograma {
     int tamano = 0;       // size of the figure drawn, 0 for none
     int x = 0, y = 0;     // its view place
     int golpe = -1;       // splat frame drawn, -1 for none
+    int golpeX = 0, golpeY = 0;
     Recuadro sombra;
     int16_t cayendo = 0;  // Cayendo after the frame
 };
 
 std::vector<Fotograma> Cae(int16_t j, int fotogramas) {
     std::vector<Fotograma> v(fotogramas + 1);
+    const int primero = Gente[j].Cuadro;
     for (int f = 1; f <= fotogramas; f++) {
         Caja(PicScroll, 0, 0, 1023, 1023, Blanco);
-        const int cuadro = Gente[j].Cuadro;
+        // The frame runs on from where the fall began, whatever the record says.
+        const int celda = 4 * Gente[j].Figura + (primero + f - 1) % 4;
         CaePersona(j);
-        const Recuadro r = CajaDeColor(PicScroll, ModoSpectrum ? FiguraSpectrum : Figura(cuadro));
+        const Recuadro r = CajaDeColor(PicScroll, ModoSpectrum ? FiguraSpectrum : Figura(celda));
         v[f].tamano = r.ancho == r.alto ? r.ancho : -1;
         v[f].x = r.x;
         v[f].y = r.y;
         v[f].sombra = CajaDeColor(PicScroll, SombraCaida);
-        for (int g = 0; g < 2; g++)
-            if (CajaDeColor(PicScroll, Golpe(g)).ancho == 40) v[f].golpe = g;
+        for (int g = 0; g < 2; g++) {
+            const Recuadro golpe = CajaDeColor(PicScroll, Golpe(g));
+            if (golpe.ancho != 40) continue;
+            v[f].golpe = g;
+            v[f].golpeX = golpe.x;
+            v[f].golpeY = golpe.y;
+        }
         v[f].cayendo = Gente[j].Cayendo;
     }
     return v;
@@ -94,6 +103,7 @@ std::vector<Fotograma> Cae(int16_t j, int fotogramas) {
 
 TEST_F(Caida, SinRecogerHastaElGolpeYLaMuerte) {
     HojasCaida hojas;
+    Gente[1].Figura = 2;
     Traza t;
     const std::vector<Fotograma> v = Cae(1, 61);
     for (int f = 1; f <= 61; f++) {
@@ -109,6 +119,11 @@ TEST_F(Caida, SinRecogerHastaElGolpeYLaMuerte) {
             EXPECT_EQ(v[f].sombra.y, v[f].y + tamano - 18);
         }
         EXPECT_EQ(v[f].golpe, f == 59 ? 0 : f == 61 ? 1 : -1);
+        if (v[f].golpe >= 0) {
+            // 9 px up and left of where the figure came down, 28 px down and right of its start.
+            EXPECT_EQ(v[f].golpeX, 300 + 28 - 9);
+            EXPECT_EQ(v[f].golpeY, 200 + 28 - 9);
+        }
         EXPECT_EQ(v[f].cayendo, f < 61 ? -1 : 0) << "a splat can still be caught";
     }
     EXPECT_EQ(v[1].sombra.x, v[1].x - 66);

@@ -65,8 +65,10 @@ inline void Busca(const std::function<bool()>& sorteos) {
     FAIL() << "no clock reading gives the draws wanted";
 }
 
+// The "Play" commands sent for a sound file.
 inline int CuentaSonidos(const std::string& archivo) {
     int n = 0;
-    for (const std::string& o : NuloOrdenesSonido()) n += o.find(archivo) != std::string::npos;
+    for (const std::string& o : NuloOrdenesSonido())
+        n += o.starts_with("Play ") && o.ends_with("\\" + archivo);
     return n;
 }
