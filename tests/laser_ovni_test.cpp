@@ -140,6 +140,20 @@ TEST_F(LaserOvni, ResplandorAntesDeCadaOvniEnVista) {
     MueveOvnis();
     EXPECT_EQ(PicScroll.Pixel(512, 512), RGB(255, 255, 0)) << "the black UFO, lightened after";
 
+    // Alone in view over a black town: the glow's square around the craft, under the UFO.
+    PreparaOvnis(1);
+    CentradoEn(1, 512, 512);
+    Ovnis[1].SombraX = Ovnis[1].SombraY = 0;
+    Caja(PicScroll, 0, 0, 1023, 1023, Negro);
+    Busca([] { Aleatorio(1, 2); return Aleatorio(0, 5) != 0; });
+    MueveOvnis();
+    EXPECT_EQ(PicScroll.Pixel(512, 512), Negro) << "the UFO over the glow";
+    const Recuadro r = CajaDeColor(PicScroll, RGB(255, 255, 0));
+    EXPECT_EQ(r.x, NaveX - 28);
+    EXPECT_EQ(r.y, NaveY - 28);
+    EXPECT_EQ(r.ancho, 120);
+    EXPECT_EQ(r.alto, 120);
+
     PreparaOvnis(2);
     Escudo = 0;
     CentradoEn(1, 512, 512);
@@ -174,6 +188,7 @@ TEST_F(LaserOvni, OchoCuadrosSobreLaVistaYElFinal) {
         const uint64_t antes = NuloBombeos();
         MueveOvnis();
         EXPECT_EQ(NuloBombeos() - antes, 10000u);
+        EXPECT_EQ(CuentaSonidos("bomba.wav"), 1) << "from the first frame on";
         const Recuadro r = CajaDeColor(PicVisible, ColorCuadro(f));
         EXPECT_EQ(r.x, 500 - 32);
         EXPECT_EQ(r.y, 400 - 32);
