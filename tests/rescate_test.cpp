@@ -366,9 +366,10 @@ TEST_F(Rescate, CapturaDeDrones) {
             Drones[2].Altura = k.altura;
             Drones[2].Capturado = k.capturado;
             Traza traza;
-            int restantesAlPintar = -1;
+            int restantesAlPintar = -1, restantesEnemigos = -1;
             traza.AlLlamar = [&](const std::string& n) {
                 if (n == "PintaContadores") restantesAlPintar = DronesRestantes;
+                if (n == "PintaEnemigos") restantesEnemigos = DronesRestantes;
             };
             CapturaDrones();
             EXPECT_EQ(Drones[2].Capturado, k.atrapa || k.capturado ? 4 : 0);
@@ -379,6 +380,7 @@ TEST_F(Rescate, CapturaDeDrones) {
                                               "PintaContadores", "PintaEnemigos",
                                               "PintaEscudoEnergia"}));
                 EXPECT_EQ(restantesAlPintar, 2);
+                EXPECT_EQ(restantesEnemigos, 1);  // the enemy panel shows the catch
                 EXPECT_EQ(NuloOrdenesSonido(),
                           std::vector<std::string>{Sonido("Play", "cojeescudo.mp3")});
             } else {
