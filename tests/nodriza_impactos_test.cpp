@@ -139,6 +139,10 @@ TEST_F(Impactos, AnilloDeDestruccion) {
         EXPECT_EQ(n.Anillo, 0);
         EXPECT_EQ(n.CuadroExplosion, 1);
         Fase = 5;
+        // A course under way is held through the ring.
+        n.Direccion = u'E';
+        n.Velocidad = 8;
+        const uint8_t contador = n.Contador;
         Traza t;
         for (int k = 1; k <= 15; k++) {
             SCOPED_TRACE(k);
@@ -169,8 +173,12 @@ TEST_F(Impactos, AnilloDeDestruccion) {
                               ColorCuadro(c)) << "point " << j;
             }
             EXPECT_EQ(n.Inactiva, k == 15 ? -1 : 0);
-            // Drawn to the end, its last frame included.
+            // Drawn to the end, its last frame included, where the ring began.
             EXPECT_EQ(CajaDeColor(PicScroll, Cuerpo).x, 300);
+            if (k < 15) {  // the last frame ends the ring before the course step
+                EXPECT_EQ(n.X, 3100);
+                EXPECT_EQ(n.Contador, contador);
+            }
         }
         EXPECT_EQ(CuentaOrden("Close All"), 1);
         EXPECT_EQ(n.Viva, 0);

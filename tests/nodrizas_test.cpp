@@ -102,12 +102,14 @@ TEST_F(Nodrizas_, SalidaHaciaLaEsquinaDelNivel) {
         int registro;
         int16_t x, y;
         int fotogramas;
+        int16_t x1, y1;  // after the first exit step
         int16_t x2, y2;
     } casos[] = {
-        {1, 1, 1000, 500, 44, -100, -100},
-        {2, 3, 6050, -50, 2, 6100, -100},
-        {3, 1, 0, 6100, 4, -100, 6100},
-        {4, 2, 6000, 6100, 4, 6100, 6100},
+        {1, 1, 1000, 500, 44, 975, 500, -100, -100},
+        {1, 2, 800, 800, 36, 775, 775, -100, -100},  // level: both move
+        {2, 3, 6050, -50, 2, 6075, -75, 6100, -100},
+        {3, 1, 0, 6100, 4, -25, 6100, -100, 6100},
+        {4, 2, 6000, 6100, 4, 6025, 6100, 6100, 6100},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(int(k.fase));
@@ -126,13 +128,18 @@ TEST_F(Nodrizas_, SalidaHaciaLaEsquinaDelNivel) {
         for (int f = 1; f <= k.fotogramas; f++) {
             EXPECT_EQ(n.Marchada, 0) << f;
             MueveNodrizas();
-            if (k.fase == 1 && f == 19) {
+            if (f == 1) {
+                EXPECT_EQ(n.X, k.x1);
+                EXPECT_EQ(n.Y, k.y1);
+            }
+            const bool lejos = k.fase == 1 && k.x == 1000;
+            if (lejos && f == 19) {
                 EXPECT_EQ(n.X, 525);
             }
-            if (k.fase == 1 && f <= 19) {
+            if (lejos && f <= 19) {
                 EXPECT_EQ(n.Y, 500);
             }
-            if (k.fase == 1 && f == 20) {
+            if (lejos && f == 20) {
                 EXPECT_EQ(n.X, 500);
                 EXPECT_EQ(n.Y, 475);
             }
@@ -251,6 +258,12 @@ TEST_F(Nodrizas_, CuerpoYSombra) {
         MueveNodrizas();
         EXPECT_EQ(CajaDeColor(PicScroll, rojo).ancho, 0);
         EXPECT_EQ(CajaDeColor(PicScroll, azul).ancho, 0);
+        // After column 2 comes column 0 again.
+        n.X = 3100;
+        n.Cuadro = 2;
+        MueveNodrizas();
+        EXPECT_EQ(n.Cuadro, 0);
+        EXPECT_EQ(CajaDeColor(PicScroll, rojo).x, 200);
     }
 }
 
@@ -261,6 +274,7 @@ TEST_F(Nodrizas_, TiradaYCentroVisible) {
         int16_t x, y;  // map place, the view at (3000, 3000)
         int16_t tirada;
         bool dispara;
+        uint8_t fase = 1;
     } casos[] = {
         {3100, 3100, 0, true},
         {3100, 3100, 1, false},
@@ -268,10 +282,18 @@ TEST_F(Nodrizas_, TiradaYCentroVisible) {
         {3000 - 203, 3100, 0, true},
         {3100, 3000 + 1024 - 196, 0, false},
         {3100, 3000 + 1024 - 197, 0, true},
+        {3100, 3100, 15, false},        // the top of the roll
+        {3100, 3100, 5, false, 5},      // level 5 rolls 0..5
+        {3100, 3100, 6, true, 5},       // past its top: brought to 0
     };
     for (const Caso& k : casos) {
         SetUp();
+        Fase = k.fase;
         TiradaDePrueba() = k.tirada;
+        // A roll past the range's top comes back as its low end, so a narrowed range shows.
+        TiradaFija = [](int16_t a, int16_t b) -> int16_t {
+            return TiradaDePrueba() > b ? a : std::max(TiradaDePrueba(), a);
+        };
         TipoNodriza& n = EnJuego(1, k.x, k.y);
         n.Direccion = u'S';
         n.Velocidad = 3;
