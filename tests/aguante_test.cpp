@@ -1,0 +1,268 @@
+// A long run of the whole game on the null backend: start-up, the show, play, the level screens,
+// lost craft, lost and won games and both looks, driven by seeded random keys, moves and clicks.
+// After every frame the people's books must balance and every record index must be in range.
+// AGUANTE_SEMILLA=n repeats a run (and runs it outside the sanitizer build); a failure names
+// its seed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "base/estado.h"
+#include "base/rutinas.h"
+#include "game/principal.h"
+#include "platform/nulo.h"
+#include "tests/apoyo/carpeta.h"
+
+namespace {
+
+constexpr int64_t FotogramasMinimos = 20000;
+// A game that runs this long without ending is ended by Esc, so the run sees many starts.
+constexpr int64_t FotogramasPorPartidaMaximos = 15000;
+
+// Thrown from a hook when a rule breaks or the run has played enough: it leaves the game at
+// once, as the end of the program does.
+struct Basta {};
+
+// What the run went through, so it cannot quietly stop exercising any of it.
+struct Recorrido {
+    int64_t fotogramas = 0;  // frames of play, each starting with the keys read
+    int partidas = 0, avances = 0, perdidas = 0, fotogramasSpectrum = 0, fotogramasNormales = 0;
+};
+
+// The first broken rule of the state as it stands, or empty.
+std::string Incumplida() {
+    std::ostringstream e;
+    auto fuera = [&](const char* que, int i, int64_t v, int64_t minimo, int64_t maximo) {
+        if (e.tellp() == 0 && (v < minimo || v > maximo))
+            e << que << (i >= 0 ? "[" + std::to_string(i) + "]" : "") << " = " << v
+              << " outside " << minimo << ".." << maximo;
+    };
+    fuera("NumGente", -1, NumGente, 0, 100);
+    const std::pair<const char*, int32_t> cuentas[] = {{"Libres", Libres}, {"Abducidas", Abducidas},
+        {"Salvadas", Salvadas}, {"Liberadas", Liberadas}, {"Muertas", Muertas}};
+    for (const auto& [nombre, valor] : cuentas) fuera(nombre, -1, valor, 0, NumGente);
+    const int64_t suma = int64_t(Libres) + Abducidas + Salvadas + Liberadas + Muertas;
+    if (e.tellp() == 0 && suma != NumGente)
+        e << "the people counters add up to " << suma << ", NumGente is " << NumGente;
+    fuera("Fase", -1, Fase, 1, 5);
+    fuera("NaveActual", -1, NaveActual, -1, 4);
+    fuera("RumboNave", -1, RumboNave, 0, 31);
+    fuera("NumOvnis", -1, NumOvnis, 0, 100);
+    fuera("NumDrones", -1, NumDrones, 0, 100);
+    fuera("NumAves", -1, NumAves, 0, 100);
+    fuera("NumPasajeros", -1, NumPasajeros, 0, 100);
+    for (int i = 1; i <= NumPasajeros; i++) fuera("Pasajeros", i, Pasajeros[i], 0, NumGente);
+    for (int i = 1; i <= NumOvnis && i <= 100; i++) {
+        const TipoOvni& o = Ovnis[i];
+        if (o.Cargando > 0 && o.Destruido == 0) fuera("Ovnis.Cautivo", i, o.Cautivo, 1, NumGente);
+        fuera("Ovnis.Impactos", i, o.Impactos, 0, 5);
+        fuera("Ovnis.CuadroExplosion", i, o.CuadroExplosion, 0, 8);
+    }
+    for (int i = 1; i <= NumGente && i <= 100; i++) {
+        fuera("Gente.Figura", i, Gente[i].Figura, 0, 3);
+        fuera("Gente.Cuadro", i, Gente[i].Cuadro, 0, 3);
+        fuera("Gente.CuadroGolpe", i, Gente[i].CuadroGolpe, 0, 2);
+    }
+    for (int i = 1; i <= NumDrones && i <= 100; i++) fuera("Drones.Cuadro", i, Drones[i].Cuadro, 0, 3);
+    for (int i = 1; i <= NumAves && i <= 100; i++) fuera("Aves.Cuadro", i, Aves[i].Cuadro, 0, 2);
+    for (int i = 1; i <= 80; i++) fuera("Vehiculos.Modelo", i, Vehiculos[i].Modelo, 0, 8);
+    for (int i = 1; i <= NumBarcas && i <= 6; i++) fuera("Barcas.Rumbo", i, Barcas[i].Rumbo, 0, 15);
+    for (int i = 1; i <= 10; i++) fuera("Misiles.Rumbo", i, Misiles[i].Rumbo, 0, 31);
+    for (int i = 1; i <= NumNodrizas && i <= 4; i++) {
+        fuera("Nodrizas.Cuadro", i, Nodrizas[i].Cuadro, -1, 2);
+        fuera("Nodrizas.Impactos", i, Nodrizas[i].Impactos, 0, 11);
+        fuera("Nodrizas.Anillo", i, Nodrizas[i].Anillo, 0, 12);
+    }
+    return e.str();
+}
+
+// One run: the player's hands, the aimed missiles and the checks, all from one seed.
+class Partidas {
+public:
+    explicit Partidas(uint64_t semilla) : azar_(semilla) {}
+
+    Recorrido r;
+    std::string fallo;
+
+    void Juega() {
+        Activa() = this;
+        while (r.fotogramas < FotogramasMinimos && fallo.empty()) UnaPartida();
+        NuloAlBombear(nullptr);
+        NuloAlCopiarVista(nullptr);
+        TrazaLlamada = nullptr;
+        Activa() = nullptr;
+    }
+
+private:
+    std::mt19937_64 azar_;
+    int64_t inicioPartida_ = 0;
+    int64_t disparoCada_ = 0;  // frames between aimed missiles this game
+    uint8_t fase_ = 1;
+    int16_t nave_ = -1;
+
+    static Partidas*& Activa() {
+        static Partidas* p = nullptr;
+        return p;
+    }
+    int Dado(int caras) { return int(azar_() % uint64_t(caras)); }
+
+    void UnaPartida() {
+        NuloReinicia();
+        FijaEstadoAleatorio(azar_() | 1);
+        NuloFijaReloj(float(Dado(100000)) / 8);
+        NuloFijaCarpeta(CarpetaConArchivos().string());
+        static const int64_t cadencias[] = {30, 80, 200, 500};
+        disparoCada_ = cadencias[Dado(4)];
+        inicioPartida_ = r.fotogramas;
+        fase_ = 1;
+        nave_ = -1;
+        r.partidas++;
+        // Ten F12s bring the frame delay from 100 to 0; the first of them ends the first-key wait.
+        for (int i = 0; i < 10; i++) NuloEncolaTecla(CodF12);
+        if (Dado(6)) NuloEncolaTecla(CodEsc);  // skip the show, or watch it for a while
+        NuloAlBombear([](uint64_t) { Activa()->AlBombear(); });
+        NuloAlCopiarVista([](uint64_t) { Activa()->TrasFotograma(); });
+        TrazaLlamada = [](const char* nombre) {
+            if (std::strcmp(nombre, "LeeTeclado") == 0) Activa()->r.fotogramas++;
+        };
+        EnCarpeta en(CarpetaConArchivos());
+        try {
+            const int estado = ArrancaJuego();
+            fallo = "the game returned " + std::to_string(estado) + " instead of ending";
+        } catch (const FinPrograma&) {
+        } catch (const Basta&) {
+        }
+        if (fallo.empty()) fallo = Rompe();
+    }
+
+    std::string Rompe() {
+        const std::string e = Incumplida();
+        if (!e.empty()) return e + " (frame " + std::to_string(r.fotogramas) + ")";
+        return {};
+    }
+
+    // A modal screen answers Esc: it closes the level and congratulations screens by its
+    // character and ends the game from the game-over screen.
+    void AlBombear() {
+        if (NuloHayModal() && NuloEventosPendientes() == 0) NuloEncolaPulsacion(CodEsc);
+    }
+
+    void TrasFotograma() {
+        fallo = Rompe();
+        if (!fallo.empty() || r.fotogramas >= FotogramasMinimos) throw Basta{};
+        if (Fase != fase_) {
+            r.avances += Fase > fase_;
+            fase_ = Fase;
+            nave_ = NaveActual;
+        }
+        if (NaveActual > nave_ && nave_ >= 0) r.perdidas += NaveActual - nave_;
+        nave_ = NaveActual;
+        (ModoSpectrum ? r.fotogramasSpectrum : r.fotogramasNormales)++;
+        if (EnIntro == -1) {
+            if (Dado(50) == 0) NuloEncolaTecla(CodEsc);
+            return;
+        }
+        if (NuloEventosPendientes() < 4) Mano();
+        if (disparoCada_ && r.fotogramas % disparoCada_ == 0) MisilGuiado();
+        if (r.fotogramas - inicioPartida_ > FotogramasPorPartidaMaximos) NuloEncolaTecla(CodEsc);
+    }
+
+    // The player: held keys pressed and let go, the pointer moved, clicks, and now and then a
+    // look switch, a pause or the manual.
+    void Mano() {
+        static const int16_t sostenidas[] = {CodArriba, CodAbajo, CodIzquierda, CodDerecha,
+                                             CodEspacio, CodControl};
+        const int u = Dado(10000);
+        const float x = 456 + float(Dado(1024)), y = 28 + float(Dado(1024));
+        if (u < 600) NuloEncolaTecla(sostenidas[Dado(6)], Dado(3) != 0);
+        else if (u < 900) NuloEncolaRaton(0, x, y, false);
+        else if (u < 1000) NuloEncolaRaton(1, x, y);
+        else if (u < 1050) NuloEncolaRaton(2, x, y);
+        else if (u < 1070) NuloEncolaTecla(CodF8);
+        else if (u < 1080) NuloEncolaTecla(CodF2);
+        else if (u < 1082) NuloEncolaTecla(CodF1);
+        else if (u < 1090) NuloEncolaTecla(CodF12);
+        else if (Pausa == 1 && u < 1200) NuloEncolaTecla(CodF2);
+    }
+
+    // A hit now and then, so the levels end: a still missile put where its next move finds a
+    // UFO (or, once none is left, a mothership) inside its box, in a frame that moves missiles.
+    void MisilGuiado() {
+        if (ModoSpectrum == 1 || Pausa == 1 || NaveCaida != 0) return;
+        int libre = 0;
+        for (int s = 1; s <= 10 && !libre; s++)
+            if (Misiles[s].EnVuelo == 0) libre = s;
+        if (!libre) return;
+        int16_t x = 0, y = 0;
+        bool blanco = false;
+        for (int k = 0; k < 8 && !blanco; k++) {
+            const int i = 1 + Dado(NumOvnis ? NumOvnis : 1);
+            const TipoOvni& o = Ovnis[i];
+            if (NumOvnis && o.Destruido == 0 && o.Explotando == 0) {
+                x = int16_t(o.X + 5), y = int16_t(o.Y + 5);
+                blanco = true;
+            }
+        }
+        for (int i = 1; i <= NumNodrizas && !blanco; i++) {
+            const TipoNodriza& n = Nodrizas[i];
+            if (n.Inactiva == 0 && n.Viva == -1) {
+                x = int16_t(n.X + 173), y = int16_t(n.Y + 173);
+                blanco = true;
+            }
+        }
+        if (!blanco) return;
+        TipoMisil& m = Misiles[libre];
+        m = TipoMisil{};
+        m.X = x;
+        m.Y = y;
+        m.EnVuelo = -1;
+    }
+};
+
+// The run belongs to the sanitizer build, where memory errors show; elsewhere only on request.
+bool ConSanitizador() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+uint64_t Semilla() {
+    if (const char* s = std::getenv("AGUANTE_SEMILLA")) return std::strtoull(s, nullptr, 10);
+    return std::random_device{}();
+}
+
+TEST(Aguante, VeinteMilFotogramasConLasCuentasEnOrden) {
+    if (!ConSanitizador() && !std::getenv("AGUANTE_SEMILLA"))
+        GTEST_SKIP() << "runs in the sanitizer build, or here with AGUANTE_SEMILLA set";
+    const uint64_t semilla = Semilla();
+    std::cout << "AGUANTE_SEMILLA=" << semilla << std::endl;
+    const auto t0 = std::chrono::steady_clock::now();
+    Partidas p(semilla);
+    p.Juega();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const Recorrido& r = p.r;
+    std::cout << r.fotogramas << " frames in " << s << " s: " << r.partidas << " games, "
+              << r.avances << " level advances, " << r.perdidas << " craft lost, "
+              << r.fotogramasSpectrum << " Spectrum and " << r.fotogramasNormales
+              << " normal views" << std::endl;
+    ASSERT_TRUE(p.fallo.empty()) << p.fallo << "; repeat with AGUANTE_SEMILLA=" << semilla;
+    EXPECT_GE(r.fotogramas, FotogramasMinimos);
+    EXPECT_GE(r.avances, 1) << "AGUANTE_SEMILLA=" << semilla;
+    EXPECT_GE(r.perdidas, 1) << "AGUANTE_SEMILLA=" << semilla;
+    EXPECT_GE(r.fotogramasSpectrum, 1) << "AGUANTE_SEMILLA=" << semilla;
+    EXPECT_GE(r.fotogramasNormales, 1) << "AGUANTE_SEMILLA=" << semilla;
+}
+
+}  // namespace
