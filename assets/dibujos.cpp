@@ -31,10 +31,12 @@ Punto Polar(float grados, float r) {
 
 }  // namespace
 
+// The yellow keeps red and green equal: lit or shaded they cross 128 together, so the heart of
+// a cloud (which ORs 127) whitens it to yellow instead of turning its dark parts pink.
 const PaletaNave PaletasNave[4] = {
     {RGB(35, 95, 235), RGB(16, 42, 140), RGB(140, 195, 255)},    // blue
     {RGB(225, 35, 35), RGB(120, 12, 12), RGB(255, 150, 130)},    // red
-    {RGB(245, 200, 25), RGB(150, 105, 0), RGB(255, 240, 150)},   // yellow
+    {RGB(232, 232, 28), RGB(150, 150, 0), RGB(255, 250, 150)},   // yellow
     {RGB(35, 185, 55), RGB(12, 92, 25), RGB(150, 245, 140)},     // green
 };
 

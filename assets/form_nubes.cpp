@@ -1,14 +1,15 @@
 // FormNubes: three clouds in neutral greys on pure white. Drawn with MERGEPAINT they lighten the
 // view (darker grey lightens more); the first also serves the storm, drawn with AND.
-// Only four greys are used, 255, 191, 127 and 63: their complements are runs of high bits, so
-// OR lifts every channel evenly (nearby greys such as 127 and 128 would flip every bit and
-// speckle the view). An ordered dither feathers the rim between them.
+// Only white and the three greys of luces.h are used: their complements are runs of low bits,
+// which the town's colours are chosen to take evenly, lightening under OR and darkening under
+// AND without turning another hue. An ordered dither feathers the rim between them.
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
 #include "assets/formularios.h"
+#include "assets/luces.h"
 #include "assets/pincel.h"
 #include "base/redondeo.h"
 
@@ -33,7 +34,7 @@ float Fractal(float x, float y, uint32_t semilla) {
 }
 
 constexpr float Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-constexpr int Grises[4] = {255, 191, 127, 63};
+constexpr int Grises[4] = {255, GrisesNube[0], GrisesNube[1], GrisesNube[2]};
 
 // A cloud: puffs along a band across the picture, roughened by noise, its density stepped
 // through the four greys. The picture's border stays white.

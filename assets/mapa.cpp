@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
+#include "assets/luces.h"
 #include "assets/piezas_ciudad.h"
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
@@ -23,11 +24,13 @@ namespace {
 constexpr Color Sp(Tinta t, bool brillo = false) { return ColorSpectrum(t, brillo); }
 
 const Tono TAlbardilla = {RGB(196, 186, 166), Sp(TintaAmarilla)};
-const Tono TCesped = {RGB(98, 142, 66), Sp(TintaVerde)};
-const Tono TPradera = {RGB(90, 128, 58), Sp(TintaVerde)};
+// Grass between a deep and a bright green of one hue, low in red and blue, which a shadow keeps.
+const Tono TCesped = {RGB(54, 130, 22), Sp(TintaVerde)};
+const Tono TPradera = {RGB(50, 116, 24), Sp(TintaVerde)};
 const Tono TArena = {RGB(216, 200, 152), Sp(TintaAmarilla, true)};
 const Tono TGrava = {RGB(178, 166, 140), Sp(TintaAmarilla)};
-const Tono TAgua = {RGB(46, 94, 148), Sp(TintaAzul)};
+// Blue water keeps its red low: a shadow would drop a middling red and leave the blue.
+const Tono TAgua = {RGB(18, 64, 160), Sp(TintaAzul)};
 const Tono TPiscina = {RGB(92, 178, 210), Sp(TintaCian, true)};
 const Tono TBalasto = {RGB(122, 112, 102), Sp(TintaNegra)};
 const Tono TTraviesa = {RGB(92, 70, 52), Sp(TintaRoja)};
@@ -57,9 +60,9 @@ const Tono Chapas[] = {
     {RGB(112, 134, 112), Sp(TintaVerde)},
 };
 const Tono Copas[] = {
-    {RGB(60, 114, 48), Sp(TintaVerde)}, {RGB(74, 128, 52), Sp(TintaVerde)},
-    {RGB(50, 100, 60), Sp(TintaVerde)}, {RGB(90, 132, 48), Sp(TintaVerde)},
-    {RGB(66, 106, 42), Sp(TintaVerde)},
+    {RGB(34, 108, 22), Sp(TintaVerde)}, {RGB(44, 124, 20), Sp(TintaVerde)},
+    {RGB(26, 100, 34), Sp(TintaVerde)}, {RGB(60, 128, 16), Sp(TintaVerde)},
+    {RGB(40, 100, 18), Sp(TintaVerde)},
 };
 const Tono Contenedores[] = {
     {RGB(176, 64, 48), Sp(TintaRoja)},   {RGB(48, 96, 160), Sp(TintaAzul)},
@@ -228,8 +231,8 @@ Color ColorHierba(const Contexto& c, const Tono& t, int x, int y) {
         return punto ? T(c, TAsfalto) : T(c, t);
     }
     float n = RuidoSuave(x, y, 70, 21) * 0.7f + RuidoSuave(x, y, 14, 22) * 0.3f;
-    int d = Trunca((n - 0.5f) * 34) + (RuidoPixel(x, y, 23) - 128) / 12;
-    Color b = Matiza(t.Normal, d);
+    float d = (n - 0.5f) * 0.5f + (RuidoPixel(x, y, 23) - 128) / 600.0f;
+    Color b = Escala(t.Normal, 1 + d);
     float seco = RuidoSuave(x, y, 110, 24) - 0.62f;  // dry patches
     return seco > 0 ? Mezcla(b, RGB(150, 150, 80), seco) : b;
 }
@@ -240,7 +243,8 @@ Color ColorAgua(const Contexto& c, int x, int y) {
         return T(c, TAgua, brillo ? 1 : 0);
     }
     float n = RuidoSuave(x, y, 40, 42);
-    Color b = Matiza(TAgua.Normal, Trunca((n - 0.5f) * 24));
+    const int d = Trunca((n - 0.5f) * 24);
+    Color b = RGB(Rojo(TAgua.Normal), Verde(TAgua.Normal) + d / 2, Azul(TAgua.Normal) + d);
     // Short glints on the ripples.
     if (RuidoPixel(x / 7, y, 43) > 251) b = Mezcla(b, RGB(200, 225, 240), 0.55f);
     return b;
@@ -426,7 +430,7 @@ void PintaCelda(Banda& b, int cx, int cy) {
             if (s) d = std::min(d, 39 - py);
             Color k = ColorAgua(c, x, y);
             if (c.spec) return d < 4 ? T(c, TAgua, 1) : k;
-            return d < 30 ? Mezcla(k, RGB(92, 150, 160), (30 - d) / 30.0f * 0.4f) : k;
+            return d < 30 ? Mezcla(k, RGB(20, 120, 150), (30 - d) / 30.0f * 0.5f) : k;
         });
         break;
     }
@@ -612,7 +616,7 @@ Color ColorCopa(const Contexto& c, const Objeto& o, const DiscoCopa& d, int x, i
     float v = luz + hojas * 0.5f;
     if (c.spec) return T(c, o.tono, v > 0.22f ? 1 : 0);
     float f = 0.55f + v * 0.75f;
-    return Mezcla(Escala(o.tono.Normal, f), RGB(180, 200, 120), std::max(0.0f, v - 0.85f));
+    return Mezcla(Escala(o.tono.Normal, f), RGB(120, 200, 40), std::max(0.0f, v - 0.85f));
 }
 
 // Flat things: colour of a pixel inside the object's shape, or 0xFFFFFFFF when outside.
@@ -1170,6 +1174,11 @@ void PintaBanda(Contexto& c, int fila) {
     PegaFilas(b, c.angar, 0, 0, AngarLado, AngarLado, AngarX, AngarY);
     if (c.spec) Achunka(*c.s, 0, b.y0, LadoMapa, b.y0 + LadoCelda);
     PegaFilas(b, c.pincho, 0, 0, PinchoLado, PinchoLado, PinchoX, PinchoY);
+    // The pieces come dithered already and pass through unchanged.
+    if (!c.spec) {
+        Trama trama;
+        for (int y = b.y0; y < b.y0 + LadoCelda; y++) trama.Fila(b.Fila(y), 0, LadoMapa, y);
+    }
 }
 
 }  // namespace

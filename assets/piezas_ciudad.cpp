@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/luces.h"
 #include "assets/pincel.h"
 #include "assets/pintura_ciudad.h"
 #include "assets/trazado.h"
@@ -197,35 +198,41 @@ Color ColorInterior(int x, int y) {
     return suelo;
 }
 
-void PorPixel(Superficie& s, int x0, int y0, int w, int h, auto&& f) {
+// The natural look comes dithered onto the colours shadows and clouds treat well, as the town
+// itself; `yMapa` keeps a bridge's dither in step with the longer bridge baked into the town.
+void PorPixel(Superficie& s, int x0, int y0, int w, int h, bool sp, auto&& f, int32_t yMapa = 0) {
+    Trama trama;
     for (int y = 0; y < h && y0 + y < s.Alto; y++)
-        for (int x = 0; x < w && x0 + x < s.Ancho; x++) s.PonPixel(x0 + x, y0 + y, f(x, y));
+        for (int x = 0; x < w && x0 + x < s.Ancho; x++) {
+            Color c = f(x, y);
+            s.PonPixel(x0 + x, y0 + y, sp ? c : trama(c, x, yMapa + y));
+        }
 }
 
 }  // namespace
 
 void PintaTramoPuente(Superficie& s, int32_t yMapa, bool spectrum) {
-    PorPixel(s, 0, 0, PuenteAncho, s.Alto, [&](int x, int y) { return ColorPuente(x, yMapa + y, spectrum); });
+    PorPixel(s, 0, 0, PuenteAncho, s.Alto, spectrum, [&](int x, int y) { return ColorPuente(x, yMapa + y, spectrum); }, yMapa);
 }
 
 void PintaTiraPuente(Superficie& s, bool spectrum) { PintaTramoPuente(s, PuenteY, spectrum); }
 
 void PintaSpriEscalera(Superficie& s, bool spectrum) {
-    PorPixel(s, 0, 0, EscaleraAncho, EscaleraAlto, [&](int x, int y) { return ColorEscalera(x, y, spectrum); });
+    PorPixel(s, 0, 0, EscaleraAncho, EscaleraAlto, spectrum, [&](int x, int y) { return ColorEscalera(x, y, spectrum); });
 }
 
 void PintaPincho(Superficie& s, bool spectrum) {
     for (int f = 0; f < 3; f++) {
-        PorPixel(s, f * 65, 0, 64, 64, [&](int x, int y) { return ColorPincho(x, y, f, spectrum); });
+        PorPixel(s, f * 65, 0, 64, 64, spectrum, [&](int x, int y) { return ColorPincho(x, y, f, spectrum); });
         if (spectrum) Achunka(s, f * 65, 0, f * 65 + 64, 64);
     }
     Rejilla(s, 65, 65);
 }
 
 void PintaAngarExterior(Superficie& s, bool spectrum) {
-    PorPixel(s, 0, 0, AngarLado, AngarLado, [&](int x, int y) { return ColorTecho(x, y, spectrum); });
+    PorPixel(s, 0, 0, AngarLado, AngarLado, spectrum, [&](int x, int y) { return ColorTecho(x, y, spectrum); });
 }
 
 void PintaAngarInterior(Superficie& s) {
-    PorPixel(s, 0, 0, AngarLado, AngarLado, [&](int x, int y) { return ColorInterior(x, y); });
+    PorPixel(s, 0, 0, AngarLado, AngarLado, false, [&](int x, int y) { return ColorInterior(x, y); });
 }

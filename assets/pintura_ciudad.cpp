@@ -104,7 +104,7 @@ void Rellena(Superficie& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Colo
 
 Color ColorAsfalto(int32_t x, int32_t y, bool spectrum) {
     if (spectrum) return TAsfalto.Spectrum;
-    int d = Trunca((RuidoSuave(x, y, 56, 11) - 0.5f) * 14) + (RuidoPixel(x, y, 12) - 128) / 22;
+    int d = Trunca((RuidoSuave(x, y, 56, 11) - 0.5f) * 8) + (RuidoPixel(x, y, 12) - 128) / 43;
     return Matiza(TAsfalto.Normal, d);
 }
 

@@ -23,8 +23,9 @@ constexpr Color ColorSpectrum(Tinta t, bool brillo = false) {
     return RGB((t & 2) ? v : 0, (t & 4) ? v : 0, (t & 1) ? v : 0);
 }
 
-// The materials the town and its pieces share.
-inline constexpr Tono TAsfalto = {RGB(70, 72, 76), ColorSpectrum(TintaNegra)};
+// The materials the town and its pieces share. Dark asphalt: the greys from 63 to 160 lose
+// nearly all their light to a shadow, those from 48 to 62 a third of it.
+inline constexpr Tono TAsfalto = {RGB(55, 57, 60), ColorSpectrum(TintaNegra)};
 inline constexpr Tono TMarca = {RGB(228, 228, 218), ColorSpectrum(TintaBlanca, true)};
 inline constexpr Tono TLosa = {RGB(176, 172, 164), ColorSpectrum(TintaBlanca)};
 inline constexpr Tono TBordillo = {RGB(206, 204, 196), ColorSpectrum(TintaBlanca, true)};

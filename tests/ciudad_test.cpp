@@ -61,24 +61,37 @@ TEST_F(Ciudad, LasPiezasVanCocidasPixelAPixel) {
 TEST_F(Ciudad, LaRejillaDelDibujoEsLaDelMapa) {
     const Superficie& m = FormMapa().PicMapa;
     std::vector<uint8_t> cod = GeneraTrazado();
+    // The mean of a few pixels: the natural look is dithered.
+    auto Media = [&](int x, int y, int w, int h) {
+        int r = 0, g = 0, b = 0;
+        for (int j = 0; j < h; j++)
+            for (int i = 0; i < w; i++) {
+                r += Rojo(m.Pixel(x + i, y + j));
+                g += Verde(m.Pixel(x + i, y + j));
+                b += Azul(m.Pixel(x + i, y + j));
+            }
+        return RGB(r / (w * h), g / (w * h), b / (w * h));
+    };
     for (int cy = 0; cy < 160; cy++)
         for (int cx = 0; cx < 160; cx++) {
             uint8_t c = cod[size_t(cy) * 160 + cx];
-            Color p = m.Pixel(cx * 40 + 10, cy * 40 + 10);  // off the slab joints and markings
+            Color p = Media(cx * 40 + 8, cy * 40 + 8, 4, 4);  // off the slab joints and markings
             bool calzada = c == CodCarril || c == CodCruce || (c >= 1 && c <= 4);
             bool acera = c == CodAceraNS || c == CodAceraEO || c == CodEsquinaNO ||
                          c == CodEsquinaNE || c == CodEsquinaSO || c == CodEsquinaSE;
             // Shadows darken all of them alike, so pavement stays lighter than any asphalt.
             if (calzada) {
-                EXPECT_LT(Luma(p), 90) << "lane " << cx << ", " << cy;
+                EXPECT_LT(Luma(p), 72) << "lane " << cx << ", " << cy;
             }
             if (acera) {
-                EXPECT_GT(Luma(p), 90) << "pavement " << cx << ", " << cy;
+                EXPECT_GT(Luma(p), 72) << "pavement " << cx << ", " << cy;
             }
             if (c == CodCebraNS || c == CodCebraEO) {
-                // A bar, and the asphalt between it and the next bar.
-                Color hueco = c == CodCebraNS ? m.Pixel(cx * 40 + 15, cy * 40 + 10) : m.Pixel(cx * 40 + 10, cy * 40 + 15);
-                EXPECT_GT(Luma(p) * 2, Luma(hueco) * 3) << "zebra " << cx << ", " << cy;
+                // A bar, and the asphalt between it and the next bar, along their length.
+                const bool ns = c == CodCebraNS;
+                Color barra = ns ? Media(cx * 40 + 10, cy * 40 + 8, 1, 4) : Media(cx * 40 + 8, cy * 40 + 10, 4, 1);
+                Color hueco = ns ? Media(cx * 40 + 15, cy * 40 + 8, 1, 4) : Media(cx * 40 + 8, cy * 40 + 15, 4, 1);
+                EXPECT_GT(Luma(barra) * 2, Luma(hueco) * 3) << "zebra " << cx << ", " << cy;
             }
             if (c == CodAgua) {
                 EXPECT_GT(Azul(p), Rojo(p) + 40) << "water " << cx << ", " << cy;
