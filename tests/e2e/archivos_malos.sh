@@ -70,27 +70,21 @@ lanza() {
     JPID=$!
 }
 
+acabado_o_listo() {
+    ! kill -0 "$JPID" 2>/dev/null || { xdotool search --name '^VANTRELLE$' >/dev/null 2>&1 && [ "$(colores_pantalla)" -gt 16 ]; }
+}
 # The game just launched either plays (its start-up screen shows, and a key then Esc end it with
 # status 0 and nothing on stderr) or stops with status 1 and one line holding the given words.
 #   juega_o_linea <case> <words the line holds>
 juega_o_linea() {
     local caso=$1 dice=$2
-    for _ in $(seq 300); do
-        kill -0 "$JPID" 2>/dev/null || break
-        if xdotool search --name '^VANTRELLE$' >/dev/null 2>&1 && [ "$(colores_pantalla)" -gt 16 ]; then
-            xdotool key space
-            for _ in 1 2 3; do
-                xdotool key Escape
-                for _ in $(seq 40); do
-                    kill -0 "$JPID" 2>/dev/null || break 2
-                    sleep 0.1
-                done
-            done
-            break
-        fi
-        sleep 0.1
-    done
-    espera_fin 10
+    espera 60 acabado_o_listo || falla "$caso: neither ended nor showed its start-up screen in 60 s"
+    if kill -0 "$JPID" 2>/dev/null; then
+        xdotool key space
+        esc_hasta_el_fin
+    else
+        espera_fin 10
+    fi
     case $ESTADO in
     0)
         [ -s "$TMPE2E/errores" ] && falla "$caso: it played but said: $(cat "$TMPE2E/errores")"
@@ -139,14 +133,13 @@ head -c 3000 "$BUILD/Sonidos/Misil.mp3" >"$JUEGO/Sonidos/Misil.mp3"
 lanza 6000000
 espera_ventana >/dev/null || exit 1
 espera_imagen "bad sounds: the start-up screen never showed" >/dev/null || exit 1
-xdotool key space
-sleep 0.5
+empieza_show
 xdotool key Escape  # skips the opening show: the craft flies at once
-sleep 1
+en_juego
 # A laser shot at a point of the view plays Laser.wav, a missile Misil.mp3.
 xdotool mousemove 1300 300 click 1
 xdotool key Control_L
-sleep 2
+sleep 2  # the game must live on for a while with those sounds playing
 kill -0 "$JPID" 2>/dev/null || falla "bad sounds: the game ended: $(cat "$TMPE2E/errores")"
 rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$JPID/status")
 [ "$rss" -lt 1500000 ] || falla "bad sounds: the game holds $rss KiB: is it reading /dev/zero?"

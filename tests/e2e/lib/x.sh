@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts, sourced, not run:
-#   the run:     falla, arranca_x, arranca_juego, espera_ventana, espera_fin, termina_con_esc,
-#                arranca_hasta_tecla, arranca_partida (space first), arranca_en_juego (Esc
-#                first), clean-up on exit;
+#   the run:     falla, arranca_x, arranca_juego, espera_ventana, espera_fin, esc_hasta_el_fin,
+#                termina_con_esc,
+#                arranca_hasta_tecla, empieza_show, arranca_partida (space first),
+#                arranca_en_juego (Esc first), clean-up on exit;
 #   waiting:     espera (a condition polled up to a deadline), en_juego, espera_quieta;
 #   screenshots: foto, recorta, distintos, cuenta, mascara, colores_pantalla, espera_imagen,
 #                comunes (how much of the view its 16 commonest colours cover).
@@ -94,7 +95,11 @@ espera() {
     shift
     local fin=$((EPOCHSECONDS + plazo))
     until "$@"; do
-        [ -z "$JPID" ] || kill -0 "$JPID" 2>/dev/null || falla "the game ended while waiting for: $*"
+        if [ -n "$JPID" ] && ! kill -0 "$JPID" 2>/dev/null; then
+            # It may have ended between the look and here: one more look.
+            "$@" && return 0
+            falla "the game ended while waiting for: $*"
+        fi
         [ "$EPOCHSECONDS" -lt "$fin" ] || return 1
         sleep 0.1
     done
@@ -170,9 +175,9 @@ espera_imagen() {
     echo "$N_COLORES"
 }
 
-# Esc until the game ends (its first Esc may only skip the opening show), then its exit
-# status is in ESTADO; fails unless it is 0.
-termina_con_esc() {
+# Esc until the game ends (its first Esc may only skip the opening show); its exit status is
+# then in ESTADO. termina_con_esc also fails unless it is 0.
+esc_hasta_el_fin() {
     for _ in 1 2 3; do
         xdotool key Escape
         for _ in $(seq 40); do
@@ -181,6 +186,9 @@ termina_con_esc() {
         done
     done
     espera_fin 10
+}
+termina_con_esc() {
+    esc_hasta_el_fin
     [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
 }
 
@@ -195,11 +203,14 @@ arranca_hasta_tecla() {
 # Then space as the first key, which starts the opening show: the view leaves the title art for
 # the town.
 deja_arranque() { foto show; [ "$(distintos arranque show "$VISTA")" -gt 500000 ]; }
-arranca_partida() {
-    arranca_hasta_tecla "$1"
+empieza_show() {
     foto arranque
     xdotool key space
     espera 30 deja_arranque || falla "the first key did not start the opening show"
+}
+arranca_partida() {
+    arranca_hasta_tecla "$1"
+    empieza_show
 }
 
 # Or Esc as the first key, which skips the show: a craft in play over the town's centre at once.
