@@ -5,13 +5,16 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstdio>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/carga_sonido.h"
@@ -91,6 +94,30 @@ void SilenciaALSA() {
     if (fija) fija(CallaALSA);
 }
 
+// Other sound libraries SDL tries on the way print on stderr too (the sound server's client,
+// short of memory, says "mmap() failed" before the game gives its own one line). Only the main
+// thread ever writes there, and it is here meanwhile, so nothing of ours is lost.
+struct StderrCallado {
+    int Copia = -1;
+    StderrCallado() {
+        std::fflush(stderr);
+        int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nulo < 0) return;
+        Copia = fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (Copia >= 0 && dup2(nulo, 2) < 0) {
+            close(Copia);
+            Copia = -1;
+        }
+        close(nulo);
+    }
+    ~StderrCallado() {
+        if (Copia < 0) return;
+        std::fflush(stderr);
+        dup2(Copia, 2);
+        close(Copia);
+    }
+};
+
 bool IntentaAbrir() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -128,13 +155,16 @@ void AbreAudioSDL() {
     if (a.Intentado) return;
     a.Intentado = true;
     SilenciaALSA();
-    Mix_Init(MIX_INIT_MP3);
-    a.Abierto = IntentaAbrir();
-    if (!a.Abierto) {
-        // No device (a server, a test display): go on silently through the dummy driver.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        StderrCallado callado;
+        Mix_Init(MIX_INIT_MP3);
         a.Abierto = IntentaAbrir();
+        if (!a.Abierto) {
+            // No device (a server, a test display): go on silently through the dummy driver.
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+            a.Abierto = IntentaAbrir();
+        }
     }
     if (a.Abierto) {
         try {
