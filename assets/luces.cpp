@@ -43,27 +43,32 @@ bool TonoFiel(const Aspecto& a, const Aspecto& d, float grados, bool viveza) {
     return !viveza || d.saturacion <= a.saturacion + 1e-6f;
 }
 
-}  // namespace
-
-bool SombraBuena(Color antes) {
-    const Aspecto a = Mira(antes), d = Mira(BajoSombra(antes));
+bool Sombra(const Aspecto& a, Color antes) {
+    const Aspecto d = Mira(BajoSombra(antes));
     return d.luma >= 0.25f * a.luma && d.luma <= 0.8f * a.luma && a.luma > 0 && TonoFiel(a, d, 30, true);
 }
 
-bool NubeBuena(Color antes, int gris) {
-    const Aspecto a = Mira(antes), d = Mira(BajoNube(antes, gris));
+bool Nube(const Aspecto& a, Color antes, int gris) {
+    const Aspecto d = Mira(BajoNube(antes, gris));
     return d.luma > a.luma && TonoFiel(a, d, 20, true);
 }
 
-bool TormentaBuena(Color antes, int gris) {
-    const Aspecto a = Mira(antes), d = Mira(BajoTormenta(antes, gris));
+bool Tormenta(const Aspecto& a, Color antes, int gris) {
+    const Aspecto d = Mira(BajoTormenta(antes, gris));
     return d.luma < a.luma && TonoFiel(a, d, 30, false);
 }
 
+}  // namespace
+
+bool SombraBuena(Color antes) { return Sombra(Mira(antes), antes); }
+bool NubeBuena(Color antes, int gris) { return Nube(Mira(antes), antes, gris); }
+bool TormentaBuena(Color antes, int gris) { return Tormenta(Mira(antes), antes, gris); }
+
 bool ColorIdoneo(Color c) {
-    if (!SombraBuena(c)) return false;
+    const Aspecto a = Mira(c);
+    if (!Sombra(a, c)) return false;
     for (int g : GrisesNube)
-        if (!NubeBuena(c, g) || !TormentaBuena(c, g)) return false;
+        if (!Nube(a, c, g) || !Tormenta(a, c, g)) return false;
     return true;
 }
 

@@ -10,8 +10,9 @@
 
 #include "platform/plataforma.h"
 
-// The clouds' greys besides white: the rim and the body of a cloud. A light cloud lifts a
-// channel by at most 31 and 63 there, the storm takes off as much at most.
+// The clouds' greys besides white: the rim, the body and the heart of a cloud. A light cloud
+// lifts a channel by at most 31, 63 and 127 there (the heart whitens what it covers), the
+// storm takes off as much at most.
 inline constexpr int GrisesNube[] = {224, 192, 128};
 
 constexpr Color GrisPuro(int g) { return RGB(g, g, g); }
