@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <stdexcept>
 #include <unistd.h>
@@ -92,6 +93,25 @@ bool LeeCabecera(std::span<const uint8_t> cab, uint64_t largo, int32_t anchoPedi
 // read into `tampon` when they are not in memory already. Throws ErrorLectura.
 using FuenteFilas = std::function<const uint8_t*(int32_t a, int32_t b, std::vector<uint8_t>& tampon)>;
 
+// One row of blue, green, red bytes into pixels. Four pixels from three little-endian words at
+// a time: the town's two pictures are 82 million pixels, and byte by byte is twice as slow.
+void ConvierteFila(const uint8_t* f, Color* d, int32_t ancho) {
+    int32_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= ancho; x += 4, f += 12) {
+            uint32_t p, q, r;
+            std::memcpy(&p, f, 4);
+            std::memcpy(&q, f + 4, 4);
+            std::memcpy(&r, f + 8, 4);
+            d[x] = p & 0xFFFFFF;
+            d[x + 1] = p >> 24 | (q & 0xFFFF) << 8;
+            d[x + 2] = q >> 16 | (r & 0xFF) << 16;
+            d[x + 3] = r >> 8;
+        }
+    }
+    for (; x < ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
+}
+
 struct ErrorLectura : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -112,7 +132,7 @@ void Convierte(const CabeceraBMP& c, const FuenteFilas& fuente, Superficie& s) {
                 const int32_t yy = y + k;
                 const uint8_t* f = filas + c.Fila * size_t((c.DeArriba ? yy : c.Alto - 1 - yy) - a);
                 Color* d = nueva.Fila(yy);
-                for (int32_t x = 0; x < c.Ancho; x++, f += 3) d[x] = Color(f[0]) | Color(f[1]) << 8 | Color(f[2]) << 16;
+                ConvierteFila(f, d, c.Ancho);
                 for (int32_t x = c.Ancho; x < nueva.Paso; x++) d[x] = 0;
             }
         }

@@ -202,21 +202,6 @@ void ComponePantalla(const Vista& dst, int32_t ox, int32_t oy, const Rect& r0) {
     }
 }
 
-void ReservaSinRellenar(Superficie& s, int32_t ancho, int32_t alto) {
-    Superficie nueva;
-    nueva.Ancho = ancho;
-    nueva.Alto = alto;
-    nueva.Paso = (ancho + 15) & ~15;
-    size_t bytes = size_t(nueva.Paso) * size_t(alto) * sizeof(Color);
-    nueva.Px = static_cast<Color*>(std::aligned_alloc(64, bytes));
-    if (!nueva.Px) throw std::bad_alloc();
-    std::swap(s.Px, nueva.Px);
-    s.Version++;
-    std::swap(s.Ancho, nueva.Ancho);
-    std::swap(s.Alto, nueva.Alto);
-    std::swap(s.Paso, nueva.Paso);
-}
-
 Imagen Instantanea(const Superficie& s) {
     auto img = std::make_shared<Superficie>();
     if (s.Px && s.Ancho > 0 && s.Alto > 0) {
@@ -381,6 +366,11 @@ std::string CarpetaEjecutable() {
     if (barra == std::string::npos) return ".";
     if (barra == 0) return "/";
     return ruta.substr(0, barra);
+}
+
+const std::string& CarpetaBinario() {
+    static const std::string carpeta = CarpetaEjecutable();
+    return carpeta;
 }
 
 float SegundosDesdeMedianoche() {

@@ -38,7 +38,7 @@ void Pon32(std::vector<uint8_t>& b, size_t i, uint32_t v) {
 TEST_F(BMP, GuardaYCargaDeAbajoArribaYDeArribaAbajo) {
     Superficie s(5, 3);  // 15 bytes a row: padded to 16
     for (int32_t y = 0; y < 3; y++)
-        for (int32_t x = 0; x < 5; x++) s.PonPixel(x, y, RGB(x * 40, y * 90, 7));
+        for (int32_t x = 0; x < 5; x++) s.PonPixel(x, y, RGB(x * 40, y * 90, 7 + 31 * x + y));
     std::string ruta = dir + "/a.bmp";
     ASSERT_TRUE(GuardaBMP(s, ruta));
     Superficie c(1, 1);
