@@ -1,14 +1,71 @@
-// Paints every picture holder at start-up, in parallel, so no frame pays for a first use.
-#include <iterator>
+// The one way every holder comes about: loaded once, on first use, from the pictures the build
+// painted beside the game; or painted afresh by the build itself and the tests.
+#include "assets/catalogo.h"
 
-#include "assets/formularios.h"
-#include "platform/paralelo.h"
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
-void PintaCatalogo() {
-    void (*const holders[])() = {
-        [] { FormMapa(); },    [] { FormSprites(); }, [] { FormSpritesSpectrum(); }, [] { FormNave(); },
-        [] { FormOvnis(); },   [] { FormNubes(); },   [] { FormNodriza(); },         [] { FormNodrizaV(); },
-    };
-    constexpr int n = int(std::size(holders));
-    EnParalelo(n, [&](int i) { holders[i](); }, n);
+#include "base/rutinas.h"
+
+namespace {
+
+// Each holder once for the life of the process; the pointer is set when it is whole.
+template <class T>
+std::atomic<T*> Cargado{nullptr};
+template <class T>
+std::mutex Cerrojo;
+
+template <class T>
+T& Formulario() {
+    if (T* f = Cargado<T>.load(std::memory_order_acquire)) return *f;
+    std::lock_guard<std::mutex> l(Cerrojo<T>);
+    if (!Cargado<T>.load(std::memory_order_relaxed)) {
+        auto f = std::make_unique<T>();
+        std::string error;
+        if (!CargaReceta(RecetaDe(*f), CarpetaBinario() + "/" + CarpetaDibujos, error)) throw ErrorArranque(error);
+        Cargado<T>.store(f.release(), std::memory_order_release);
+    }
+    return *Cargado<T>.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void PiezasVehiculos(std::vector<PiezaGuardada>& piezas, const std::string& formulario,
+                     Superficie (&n)[9], Superficie (&s)[9], Superficie (&e)[9], Superficie (&o)[9]) {
+    for (auto [rumbo, v, girado] : {std::tuple{"N", n, false}, std::tuple{"S", s, false},
+                                    std::tuple{"E", e, true}, std::tuple{"O", o, true}})
+        for (int m = 0; m < 9; m++) {
+            const int32_t ancho = m == 0 ? 32 : 24, largo = m == 0 ? 96 : (m <= 4 ? 56 : 48);
+            piezas.push_back({formulario + ".Vehiculo" + rumbo + std::to_string(m), &v[m],
+                              girado ? largo : ancho, girado ? ancho : largo});
+        }
+}
+
+void PintaReceta(const Receta& r) {
+    // Every picture starts white at its size; painters that size their own sheets do it again.
+    for (const PiezaGuardada& p : r.Piezas) p.Dibujo->Crea(p.Ancho, p.Alto);
+    r.Pinta();
+    if (r.Completa) r.Completa();
+}
+
+bool CargaReceta(const Receta& r, const std::string& carpeta, std::string& error) {
+    for (const PiezaGuardada& p : r.Piezas)
+        if (!CargaBMP(*p.Dibujo, carpeta + "/" + p.Nombre + ".bmp", error, p.Ancho, p.Alto)) return false;
+    if (r.Completa) r.Completa();
+    return true;
+}
+
+TipoFormMapa& FormMapa() { return Formulario<TipoFormMapa>(); }
+TipoFormSprites& FormSprites() { return Formulario<TipoFormSprites>(); }
+TipoFormSpritesSpectrum& FormSpritesSpectrum() { return Formulario<TipoFormSpritesSpectrum>(); }
+TipoFormNave& FormNave() { return Formulario<TipoFormNave>(); }
+TipoFormOvnis& FormOvnis() { return Formulario<TipoFormOvnis>(); }
+TipoFormNubes& FormNubes() { return Formulario<TipoFormNubes>(); }
+TipoFormNodriza& FormNodriza() { return Formulario<TipoFormNodriza>(); }
+TipoFormNodrizaV& FormNodrizaV() { return Formulario<TipoFormNodrizaV>(); }
+
+void CargaCatalogo() {
+    PorCadaFormulario([]<class T>(const char*) { Formulario<T>(); });
 }

@@ -3,18 +3,14 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <mutex>
 
+#include "assets/catalogo.h"
 #include "assets/dibujos.h"
 #include "assets/efectos.h"
-#include "assets/formularios.h"
 #include "assets/geometria_nave.h"
 #include "assets/pincel.h"
 
 namespace {
-
-TipoFormNave* f = nullptr;
-std::once_flag pintado;
 
 constexpr float Pi = 3.14159265358979f;
 constexpr float PasoRumbo = 11.25f;
@@ -262,45 +258,47 @@ void PintaNaveFrente(Superficie& s) {
 
 }  // namespace
 
-TipoFormNave& FormNave() {
-    std::call_once(pintado, [] {
-        f = new TipoFormNave;
-        f->Aro.Crea(77, 39);
-        f->Misil.Crea(1760, 165);
-        f->Chispazo.Crea(141, 282);
-        f->escudobola.Crea(242, 121);
-        f->ImpactoVerde.Crea(141, 282);
-        f->TiraNavita.Crea(512, 32);
-        f->tirachorro.Crea(1152, 324);
-        f->TiraNave.Crea(2080, 390);
-        f->NaveGrande.Crea(1024, 430);
-        f->TiraExplosion.Crea(576, 128);
-        f->NaveFrente.Crea(170, 726);
-
+Receta RecetaDe(TipoFormNave& formulario) {
+    TipoFormNave* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormNave.Aro", &f->Aro, 77, 39},
+        {"FormNave.Misil", &f->Misil, 1760, 165},
+        {"FormNave.Chispazo", &f->Chispazo, 141, 282},
+        {"FormNave.escudobola", &f->escudobola, 242, 121},
+        {"FormNave.ImpactoVerde", &f->ImpactoVerde, 141, 282},
+        {"FormNave.TiraNavita", &f->TiraNavita, 512, 32},
+        {"FormNave.tirachorro", &f->tirachorro, 1152, 324},
+        {"FormNave.TiraNave", &f->TiraNave, 2080, 390},
+        {"FormNave.NaveGrande", &f->NaveGrande, 1024, 430},
+        {"FormNave.TiraExplosion", &f->TiraExplosion, 576, 128},
+        {"FormNave.NaveFrente", &f->NaveFrente, 170, 726},
+    };
+    r.Pinta = [f] {
         // A blue-violet spark centred on the muzzle; a green burst centred 6 px up and left of
         // the cell's middle, which is where the craft's centre lands.
         const std::function<void()> tareas[] = {
-            [] { PintaTiraNave(f->TiraNave); },
-            [] { PintaChorro(f->tirachorro); },
-            [] { PintaMisil(f->Misil); },
-            [] { PintaNaveFrente(f->NaveFrente); },
-            [] { PintaTiraExplosion(f->TiraExplosion); },
-            [] { PintaNaveGrande(f->NaveGrande); },
-            [] {
+            [f] { PintaTiraNave(f->TiraNave); },
+            [f] { PintaChorro(f->tirachorro); },
+            [f] { PintaMisil(f->Misil); },
+            [f] { PintaNaveFrente(f->NaveFrente); },
+            [f] { PintaTiraExplosion(f->TiraExplosion); },
+            [f] { PintaNaveGrande(f->NaveGrande); },
+            [f] {
                 PintaNavita(f->TiraNavita);
                 PintaAro(f->Aro);
                 PintaEscudoBola(f->escudobola);
             },
-            [] {
+            [f] {
                 const Color chispa[4] = {RGB(250, 245, 255), RGB(200, 170, 255), RGB(140, 80, 255), RGB(90, 40, 220)};
                 PintaDestello(f->Chispazo, {70, 70}, 62, chispa, 11, EstiloDestello::Chispa);
             },
-            [] {
+            [f] {
                 const Color verde[4] = {RGB(245, 255, 220), RGB(170, 255, 90), RGB(60, 230, 40), RGB(20, 150, 30)};
                 PintaDestello(f->ImpactoVerde, {64, 64}, 60, verde, 12, EstiloDestello::Estallido);
             },
         };
         EnParalelo(int(std::size(tareas)), [&](int i) { tareas[i](); });
-    });
-    return *f;
+    };
+    return r;
 }

@@ -1,19 +1,15 @@
 // FormNodriza: the mothership with a UFO docked in each bay, for the opening show's arrival.
-#include <mutex>
-
+#include "assets/catalogo.h"
 #include "assets/efectos.h"
-#include "assets/formularios.h"
 
-namespace {
-TipoFormNodriza* f = nullptr;
-std::once_flag pintado;
-}  // namespace
-
-TipoFormNodriza& FormNodriza() {
-    std::call_once(pintado, [] {
-        f = new TipoFormNodriza;
-        f->Nave.Crea(1203, 1203);
+Receta RecetaDe(TipoFormNodriza& formulario) {
+    TipoFormNodriza* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormNodriza.Nave", &f->Nave, 1203, 1203},
+    };
+    r.Pinta = [f] {
         PintaHojaNodriza(f->Nave, true);
-    });
-    return *f;
+    };
+    return r;
 }

@@ -1,21 +1,17 @@
 // FormNodrizaV: the mothership in play with its bays empty, and its mini-map mark.
-#include <mutex>
-
+#include "assets/catalogo.h"
 #include "assets/dibujos.h"
 #include "assets/efectos.h"
-#include "assets/formularios.h"
 
-namespace {
-TipoFormNodrizaV* f = nullptr;
-std::once_flag pintado;
-}  // namespace
-
-TipoFormNodrizaV& FormNodrizaV() {
-    std::call_once(pintado, [] {
-        f = new TipoFormNodrizaV;
-        f->NodricitaM.Crea(50, 50);
-        f->NodricitaN.Crea(50, 50);
-        f->Nave.Crea(1203, 1203);
+Receta RecetaDe(TipoFormNodrizaV& formulario) {
+    TipoFormNodrizaV* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormNodrizaV.NodricitaM", &f->NodricitaM, 50, 50},
+        {"FormNodrizaV.NodricitaN", &f->NodricitaN, 50, 50},
+        {"FormNodrizaV.Nave", &f->Nave, 1203, 1203},
+    };
+    r.Pinta = [f] {
         PintaHojaNodriza(f->Nave, false);
         // The mark is the ship itself at an eighth of its size: 400 pixels into 50.
         Colocacion c;
@@ -24,6 +20,6 @@ TipoFormNodrizaV& FormNodrizaV() {
         Cobertura cob = Rasteriza(DibujoNodriza(false), 50, 50, c, PaletaNodriza(0));
         PonImagen(f->NodricitaN, 0, 0, cob);
         PonMascara(f->NodricitaM, 0, 0, cob);
-    });
-    return *f;
+    };
+    return r;
 }

@@ -5,18 +5,14 @@
 // AND without turning another hue. An ordered dither feathers the rim between them.
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
-#include "assets/formularios.h"
+#include "assets/catalogo.h"
 #include "assets/luces.h"
 #include "assets/pincel.h"
 #include "base/redondeo.h"
 
 namespace {
-
-TipoFormNubes* f = nullptr;
-std::once_flag pintado;
 
 struct Bola {
     float x, y, rx, ry;
@@ -100,18 +96,23 @@ std::vector<TipoTramo> Tramos(const Superficie& s) {
 
 }  // namespace
 
-TipoFormNubes& FormNubes() {
-    std::call_once(pintado, [] {
-        f = new TipoFormNubes;
-        f->Nube3.Crea(708, 462);
-        f->Nube2.Crea(495, 340);
-        f->Nube1.Crea(629, 356);
+Receta RecetaDe(TipoFormNubes& formulario) {
+    TipoFormNubes* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormNubes.Nube3", &f->Nube3, 708, 462},
+        {"FormNubes.Nube2", &f->Nube2, 495, 340},
+        {"FormNubes.Nube1", &f->Nube1, 629, 356},
+    };
+    r.Pinta = [f] {
         PintaNube(f->Nube1, 31, 6);
         PintaNube(f->Nube2, 32, 5);
         PintaNube(f->Nube3, 33, 7);
+    };
+    r.Completa = [f] {
         f->Tramos1 = Tramos(f->Nube1);
         f->Tramos2 = Tramos(f->Nube2);
         f->Tramos3 = Tramos(f->Nube3);
-    });
-    return *f;
+    };
+    return r;
 }

@@ -1,16 +1,11 @@
 // FormOvnis: the UFO in three frames and five damage levels, free and carrying, its mini-map
 // mark and the laser's yellow burst.
-#include <mutex>
-
+#include "assets/catalogo.h"
 #include "assets/dibujos.h"
 #include "assets/efectos.h"
-#include "assets/formularios.h"
 #include "assets/pincel.h"
 
 namespace {
-
-TipoFormOvnis* f = nullptr;
-std::once_flag pintado;
 
 // Rows 0..4 free with damage 0..4, rows 5..9 the same carrying (the dome flashes blue, yellow
 // and red). The mask and shadow come from the free row, so every carrying frame is cut to it.
@@ -36,16 +31,19 @@ void PintaTiraOvni(Superficie& s) {
 
 }  // namespace
 
-TipoFormOvnis& FormOvnis() {
-    std::call_once(pintado, [] {
-        f = new TipoFormOvnis;
-        f->ImpactoAmarillo.Crea(141, 282);
-        f->TiraOvnitos.Crea(68, 34);
-        f->TiraOvni.Crea(325, 650);
+Receta RecetaDe(TipoFormOvnis& formulario) {
+    TipoFormOvnis* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormOvnis.ImpactoAmarillo", &f->ImpactoAmarillo, 141, 282},
+        {"FormOvnis.TiraOvnitos", &f->TiraOvnitos, 68, 34},
+        {"FormOvnis.TiraOvni", &f->TiraOvni, 325, 650},
+    };
+    r.Pinta = [f] {
         PintaTiraOvni(f->TiraOvni);
         PintaOvnitos(f->TiraOvnitos, 3, false);
         const Color amarillo[4] = {RGB(255, 255, 230), RGB(255, 245, 120), RGB(255, 215, 30), RGB(235, 150, 10)};
         PintaDestello(f->ImpactoAmarillo, {70, 70}, 62, amarillo, 13, EstiloDestello::Estallido);
-    });
-    return *f;
+    };
+    return r;
 }

@@ -4,18 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <mutex>
 
+#include "assets/catalogo.h"
 #include "assets/dibujos.h"
 #include "assets/efectos.h"
-#include "assets/formularios.h"
 #include "assets/piezas_ciudad.h"
 #include "assets/pincel.h"
 
 namespace {
-
-TipoFormSpritesSpectrum* f = nullptr;
-std::once_flag pintado;
 
 constexpr float Pi = 3.14159265358979f;
 
@@ -251,28 +247,32 @@ void PintaVehiculos(TipoFormSpritesSpectrum& e) {
 
 }  // namespace
 
-TipoFormSpritesSpectrum& FormSpritesSpectrum() {
-    std::call_once(pintado, [] {
-        f = new TipoFormSpritesSpectrum;
-        f->Pincho.Crea(195, 65);
-        f->GenteCayendo.Crea(882, 147);
-        f->TiraGenteP.Crea(400, 100);
-        f->TiragenteM.Crea(400, 100);
-        f->TiraOvnitos.Crea(85, 34);
-        f->TiraNave.Crea(2080, 325);
-        f->Nave.Crea(1203, 1203);
-        f->TiraOvni.Crea(520, 650);
+Receta RecetaDe(TipoFormSpritesSpectrum& formulario) {
+    TipoFormSpritesSpectrum* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormSpritesSpectrum.Pincho", &f->Pincho, 195, 65},
+        {"FormSpritesSpectrum.GenteCayendo", &f->GenteCayendo, 882, 147},
+        {"FormSpritesSpectrum.TiraGenteP", &f->TiraGenteP, 400, 100},
+        {"FormSpritesSpectrum.TiragenteM", &f->TiragenteM, 400, 100},
+        {"FormSpritesSpectrum.TiraOvnitos", &f->TiraOvnitos, 85, 34},
+        {"FormSpritesSpectrum.TiraNave", &f->TiraNave, 2080, 325},
+        {"FormSpritesSpectrum.Nave", &f->Nave, 1203, 1203},
+        {"FormSpritesSpectrum.TiraOvni", &f->TiraOvni, 520, 650},
+    };
+    PiezasVehiculos(r.Piezas, "FormSpritesSpectrum", f->VehiculoN, f->VehiculoS, f->VehiculoE, f->VehiculoO);
+    r.Pinta = [f] {
         const std::function<void()> tareas[] = {
-            [] { PintaPincho(f->Pincho, true); },
-            [] { PintaCayendo(f->GenteCayendo); },
-            [] { PintaGente(f->TiraGenteP, f->TiragenteM); },
-            [] { PintaOvnitos(f->TiraOvnitos, 4, true); },
-            [] { PintaNave(f->TiraNave); },
-            [] { PintaNodriza(f->Nave); },
-            [] { PintaOvni(f->TiraOvni); },
-            [] { PintaVehiculos(*f); },
+            [f] { PintaPincho(f->Pincho, true); },
+            [f] { PintaCayendo(f->GenteCayendo); },
+            [f] { PintaGente(f->TiraGenteP, f->TiragenteM); },
+            [f] { PintaOvnitos(f->TiraOvnitos, 4, true); },
+            [f] { PintaNave(f->TiraNave); },
+            [f] { PintaNodriza(f->Nave); },
+            [f] { PintaOvni(f->TiraOvni); },
+            [f] { PintaVehiculos(*f); },
         };
         EnParalelo(int(std::size(tareas)), [&](int i) { tareas[i](); });
-    });
-    return *f;
+    };
+    return r;
 }

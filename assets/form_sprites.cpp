@@ -1,9 +1,9 @@
-// FormSprites: town life, the panel's sheets, drones, the force field and the hangar. Painted
-// once, on first use; the town pieces come from the town's own painters so both always match.
+// FormSprites: town life, the panel's sheets, drones, the force field and the hangar; the town
+// pieces come from the town's own painters so both always match.
+#include <functional>
 #include <iterator>
-#include <mutex>
 
-#include "assets/formularios.h"
+#include "assets/catalogo.h"
 #include "assets/hojas_gente.h"
 #include "assets/hojas_panel.h"
 #include "assets/hojas_trafico.h"
@@ -11,23 +11,42 @@
 #include "assets/piezas_ciudad.h"
 #include "platform/paralelo.h"
 
-namespace {
-TipoFormSprites* f = nullptr;
-std::once_flag pintado;
-}  // namespace
+Receta RecetaDe(TipoFormSprites& formulario) {
+    TipoFormSprites* f = &formulario;
+    Receta r;
+    r.Piezas = {
+        {"FormSprites.DronInicio", &f->DronInicio, 130, 65},
+        {"FormSprites.Dronito", &f->Dronito, 136, 34},
+        {"FormSprites.Dron", &f->Dron, 520, 195},
+        {"FormSprites.Numeros", &f->Numeros, 36, 280},
+        {"FormSprites.TiraBarca", &f->TiraBarca, 912, 171},
+        {"FormSprites.Pincho", &f->Pincho, 195, 65},
+        {"FormSprites.GenteCayendo", &f->GenteCayendo, 882, 147},
+        {"FormSprites.SpriEscalera", &f->SpriEscalera, 80, 40},
+        {"FormSprites.Pajaros", &f->Pajaros, 300, 75},
+        {"FormSprites.TrenitoE", &f->TrenitoE, 26, 3},
+        {"FormSprites.TrenitoO", &f->TrenitoO, 26, 3},
+        {"FormSprites.TiraPuente", &f->TiraPuente, 220, 88},
+        {"FormSprites.TiraTren", &f->TiraTren, 476, 81},
+        {"FormSprites.TiragenteM", &f->TiragenteM, 400, 100},
+        {"FormSprites.TiraGenteP", &f->TiraGenteP, 400, 100},
+        {"FormSprites.VehiculitoEO", &f->VehiculitoEO, 6, 2},
+        {"FormSprites.VehiculitoNS", &f->VehiculitoNS, 2, 6},
+        {"FormSprites.Gentita", &f->Gentita, 3, 3},
+        {"FormSprites.AngarInterior", &f->AngarInterior, 160, 160},
+        {"FormSprites.AngarExterior", &f->AngarExterior, 160, 160},
+        {"FormSprites.Semaforos", &f->Semaforos, 112, 134},
+        {"FormSprites.Barras", &f->Barras, 384, 1000},
+        {"FormSprites.BarreraH", &f->BarreraH, 1105, 162},
+        {"FormSprites.Letras", &f->Letras, 197, 806},
+        {"FormSprites.BarreraV", &f->BarreraV, 162, 1105},
+    };
+    PiezasVehiculos(r.Piezas, "FormSprites", f->VehiculoN, f->VehiculoS, f->VehiculoE, f->VehiculoO);
 
-TipoFormSprites& FormSprites() {
-    std::call_once(pintado, [] {
-        f = new TipoFormSprites;
-        // Buffers the panel fills at start-up; the birds' mini-map dash is cut from Gaviotita.
-        f->FondoPorcentaje.Crea(50, 43);
-        f->FondoNumeros.Crea(130, 450);
-        f->FondoNumerosMoviles.Crea(100, 320);
-        f->Gaviotita.Crea(14, 12, RGB(255, 255, 255));
-
-        // Four groups of independent sheets, painted side by side.
-        void (*const grupos[])() = {
-            [] {
+    // Four groups of independent sheets, painted side by side.
+    r.Pinta = [f] {
+        const std::function<void()> grupos[] = {
+            [f] {
                 PintaHojaBarras(f->Barras);
                 PintaHojaNumeros(f->Numeros);
                 PintaHojaLetras(f->Letras);
@@ -35,32 +54,34 @@ TipoFormSprites& FormSprites() {
                 PintaHojaSemaforos(f->Semaforos);
                 PintaMarcasMapita(f->VehiculitoEO, f->VehiculitoNS, f->Gentita, f->TrenitoO, f->TrenitoE);
             },
-            [] {
+            [f] {
                 PintaHojaBarcas(f->TiraBarca);
                 PintaHojaPajaros(f->Pajaros);
                 PintaHojasBarrera(f->BarreraH, f->BarreraV);
             },
-            [] {
+            [f] {
                 PintaHojasDron(f->Dron, f->DronInicio, f->Dronito);
                 PintaHojaTrenes(f->TiraTren);
-                f->TiraPuente.Crea(220, 88);
                 PintaTiraPuente(f->TiraPuente, false);
-                f->SpriEscalera.Crea(80, 40);
                 PintaSpriEscalera(f->SpriEscalera, false);
-                f->Pincho.Crea(195, 65);
                 PintaPincho(f->Pincho, false);
-                f->AngarExterior.Crea(160, 160);
                 PintaAngarExterior(f->AngarExterior);
-                f->AngarInterior.Crea(160, 160);
                 PintaAngarInterior(f->AngarInterior);
             },
-            [] {
+            [f] {
                 PintaHojasGente(f->TiraGenteP, f->TiragenteM);
                 PintaHojaGenteCayendo(f->GenteCayendo);
             },
         };
         constexpr int n = int(std::size(grupos));
         EnParalelo(n, [&](int i) { grupos[i](); }, n);
-    });
-    return *f;
+    };
+    // Buffers the panel fills at start-up; the birds' mini-map dash is cut from Gaviotita.
+    r.Completa = [f] {
+        f->FondoPorcentaje.Crea(50, 43);
+        f->FondoNumeros.Crea(130, 450);
+        f->FondoNumerosMoviles.Crea(100, 320);
+        f->Gaviotita.Crea(14, 12, RGB(255, 255, 255));
+    };
+    return r;
 }

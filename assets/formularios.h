@@ -1,6 +1,8 @@
-// The hidden windows that hold the game's pictures. Each is painted by code the first time its
-// accessor is called and lives until the program ends. Sizes and cell layouts are fixed by the
-// code that draws from them; every picture here is painted by a painter in assets/.
+// The hidden windows that hold the game's pictures. Every picture here is painted by a painter in
+// assets/, once, by the build, which writes it beside the game (assets/catalogo.h). Each holder is
+// loaded the first time its accessor is called and lives until the program ends; a picture that
+// cannot be loaded throws ErrorArranque. Sizes and cell layouts are fixed by the code that draws
+// from them.
 #pragma once
 
 #include <vector>
@@ -128,5 +130,5 @@ void PintaGameOver(Superficie& s);        // 518 x 435
 // The clean mini-map: the town picture at one sixteenth, 400 x 400.
 void PintaMapita(Superficie& s);
 
-// Paints every holder window now (start-up calls it so no frame pays for a first use).
-void PintaCatalogo();
+// Loads every holder now (start-up calls it so no frame pays for a first use).
+void CargaCatalogo();

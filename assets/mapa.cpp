@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "assets/catalogo.h"
 #include "assets/formularios.h"
 #include "assets/luces.h"
 #include "assets/piezas_ciudad.h"
@@ -1220,17 +1220,8 @@ void PintaCiudad(Superficie& s, bool spectrum) {
                std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
 }
 
-namespace {
-TipoFormMapa* forma = nullptr;
-std::once_flag pintada;
-}  // namespace
-
-TipoFormMapa& FormMapa() {
-    std::call_once(pintada, [] {
-        forma = new TipoFormMapa;
-        PintaCiudad(forma->PicMapa, false);
-    });
-    return *forma;
+Receta RecetaDe(TipoFormMapa& f) {
+    return {{{"FormMapa.PicMapa", &f.PicMapa, LadoMapa, LadoMapa}}, [&f] { PintaCiudad(f.PicMapa, false); }, {}};
 }
 
 void PintaMapita(Superficie& s) {

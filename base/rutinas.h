@@ -1,13 +1,19 @@
 // Small routines every module shares: random numbers and letters, the view test, angles,
 // percentages, the camera step, a course steered by direction letters, number lists for
-// constant tables, sound commands for the Sonidos folder, the counted wait and the explosion
-// frame every explosion draws.
+// constant tables, sound commands for the Sonidos folder, the counted wait, the explosion
+// frame every explosion draws, and the one error that stops start-up.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
+
+// A file the game needs is missing or malformed: start-up stops with this one line.
+struct ErrorArranque : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Seeds the random generator from the clock (start-up).
 void SiembraAleatorio();

@@ -95,7 +95,7 @@ void ArranqueHijo(benchmark::State& state) {
 }
 BENCHMARK(ArranqueHijo)->Iterations(1);
 
-// From process start to the first-key wait: every picture painted, both maps loaded.
+// From process start to the first-key wait: every picture and both maps loaded.
 void ArranqueHastaLaPrimeraTecla(benchmark::State& state) {
     for (auto _ : state) {
         double s = LanzaHijo("espera", "");
@@ -126,10 +126,10 @@ void MemoriaEnJuego(benchmark::State& state) {
 }
 BENCHMARK(MemoriaEnJuego)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A game in play over the town's centre, every holder painted.
+// A game in play over the town's centre, every holder loaded.
 void PreparaPartida() {
     PreparaJuegoEnMarcha();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
 }
 
@@ -272,7 +272,7 @@ void FotogramaConTodo(benchmark::State& state) {
     NuloReinicia();
     CreaFormPrincipal();
     IniciaJuego();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
     Jugando = -1;
     EnIntro = 0;

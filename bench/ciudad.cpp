@@ -1,5 +1,5 @@
 // The town picture: painting it whole in each look, into a surface already there, and into a
-// fresh one as the first use of FormMapa does.
+// fresh one as the build does.
 #include <benchmark/benchmark.h>
 
 #include "assets/mapa.h"

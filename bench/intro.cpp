@@ -26,7 +26,7 @@ double Nanos(RelojIntro::time_point a, RelojIntro::time_point b) {
 void Prepara() {
     NuloReinicia();
     ReiniciaEstado();
-    PintaCatalogo();
+    CargaCatalogo();
     EnIntro = -1;
     Nodrizas[1].Cuadro = -1;
 }

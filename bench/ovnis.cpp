@@ -35,7 +35,7 @@ int16_t TiradaAlta(int16_t, int16_t Maximo) { return Maximo; }
 // Level 4 in play over the real town: its walkers, vehicles, drones and mothership.
 void PreparaNivel4() {
     PreparaJuegoEnMarcha();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
     PreparaEntradasReales();
     Fase = 4;
@@ -152,7 +152,7 @@ BENCHMARK(PasoOvnis)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions
 // aimed (1).
 void DisparoLaser(benchmark::State& state) {
     PreparaJuegoEnMarcha();
-    PintaCatalogo();
+    CargaCatalogo();
     NumOvnis = 0;
     const bool cadaPaso = state.range(0) == 1, apuntado = state.range(1) == 1;
     auto arma = [&] {

@@ -20,7 +20,7 @@ namespace {
 // entries and all 100 birds.
 void PreparaPaisaje() {
     PreparaJuegoEnMarcha();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
     PreparaEntradasReales();
     Nube1X = 1024;

@@ -1,5 +1,5 @@
 // Shared by the benchmarks on the real backend: the main window open once per run, its
-// catalogue painted and the view shown.
+// catalogue loaded and the view shown.
 #pragma once
 
 #include "assets/formularios.h"
@@ -10,7 +10,7 @@ inline void AbreVentanaJuego() {
     if (FormPrincipal.Visible) return;
     ReiniciaEstado();
     PintaFondoPrincipal(FormPrincipal.Lienzo);
-    PintaCatalogo();
+    CargaCatalogo();
     MuestraVentanaPrincipal(FormPrincipal);
     MuestraSuperficie(PicVisible, true);
     for (int i = 0; i < 100; i++) BombeaMensajes();

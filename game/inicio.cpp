@@ -41,7 +41,6 @@ void PintaVidas() {
 
 void IniciaJuego() {
     std::string error;
-    // Read while the holders paint in the background: the disk and the painters work together.
     if (!CargaMapaSpectrum(CarpetaPrograma() + "/MapaSpectrum.bmp", error)) throw ErrorArranque(error);
 
     PanelX = 72;

@@ -2,10 +2,8 @@
 // fixed order.
 #include "game/principal.h"
 
-#include <future>
 #include <iostream>
 #include <new>
-#include <system_error>
 
 #include "assets/formularios.h"
 #include "craft/laser.h"
@@ -86,18 +84,10 @@ void MueveActoresSpectrum() {
 int ArrancaJuego() {
     // Whatever stops the start-up (or the play it runs into) ends it with one line and status 1,
     // never an abort.
-    std::future<void> catalogo;
     try {
         // Without a display nothing else is worth doing: say so before any picture is touched.
         BuscaPantalla();
         CreaFormPrincipal();
-        // The holders paint in the background while the window shows and the files are read;
-        // whoever needs a holder first waits for it.
-        try {
-            catalogo = std::async(std::launch::async, PintaCatalogo);
-        } catch (const std::system_error&) {
-            // No thread to be had: Form_Load paints them itself.
-        }
         Form_Load();
         return 0;
     } catch (const ErrorArranque& e) {
@@ -107,7 +97,6 @@ int ArrancaJuego() {
     } catch (const std::exception& e) {
         std::cerr << "the game stopped: " << e.what() << std::endl;
     }
-    if (catalogo.valid()) catalogo.wait();
     return 1;
 }
 
@@ -118,8 +107,8 @@ void Form_Load() {
     Llama("PintaEnemigos", PintaEnemigos);
     Llama("PintaEscudoEnergia", PintaEscudoEnergia);
     Llama("PintaBarraPersonas", PintaBarraPersonas);
-    // Every holder painted before play, so no frame pays for a first use.
-    PintaCatalogo();
+    // Every holder loaded before play, so no frame pays for a first use.
+    CargaCatalogo();
     PintaMapitas();
 
     TeclaPulsada = 0;

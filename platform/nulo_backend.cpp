@@ -21,7 +21,6 @@ struct TipoEstadoNulo {
     uint64_t Bombeos = 0, CopiasVista = 0;
     float Reloj = 0;
     std::string Carpeta;
-    std::string CarpetaPropia;  // the executable's folder, read once
     std::vector<std::string> Sonidos, Documentos;
     bool Abridor = true;
 };
@@ -140,8 +139,7 @@ bool AbreDocumento(const std::string& ruta) {
 
 const std::string& CarpetaPrograma() {
     if (!Nulo().Carpeta.empty()) return Nulo().Carpeta;
-    if (Nulo().CarpetaPropia.empty()) Nulo().CarpetaPropia = CarpetaEjecutable();
-    return Nulo().CarpetaPropia;
+    return CarpetaBinario();
 }
 
 float Reloj() { return Nulo().Reloj; }

@@ -189,6 +189,9 @@ bool AbreDocumento(const std::string& ruta);
 
 // The running program's folder, without a trailing separator.
 const std::string& CarpetaPrograma();
+// The folder the running binary lies in. The game's program folder; the test backend may claim
+// another for the paths it records, while what the build wrote is still beside the binary.
+const std::string& CarpetaBinario();
 // Seconds since local midnight.
 float Reloj();
 

@@ -20,10 +20,7 @@ std::vector<pid_t>& Hijos() {
 
 }  // namespace
 
-const std::string& CarpetaPrograma() {
-    static const std::string carpeta = CarpetaEjecutable();
-    return carpeta;
-}
+const std::string& CarpetaPrograma() { return CarpetaBinario(); }
 
 float Reloj() { return SegundosDesdeMedianoche(); }
 

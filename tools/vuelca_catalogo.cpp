@@ -253,8 +253,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto t0 = std::chrono::steady_clock::now();
-    PintaCatalogo();
-    std::printf("catalogue painted in %.0f ms\n",
+    CargaCatalogo();
+    std::printf("catalogue loaded in %.0f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 
     std::string error;

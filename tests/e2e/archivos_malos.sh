@@ -21,6 +21,7 @@ prepara() {
     mkdir -p "$JUEGO"
     cp "$BUILD/vantrelle" "$JUEGO/"
     ln -s "$BUILD/Sonidos" "$JUEGO/Sonidos"
+    ln -s "$BUILD/Dibujos" "$JUEGO/Dibujos"
     cp "$BUILD/MapaDim.map" "$JUEGO/"
     ln -s "$BUILD/MapaSpectrum.bmp" "$JUEGO/MapaSpectrum.bmp"
 }

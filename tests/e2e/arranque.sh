@@ -97,12 +97,18 @@ kill -0 "$JPID" 2>/dev/null || falla "the game ended after F1"
 xdotool key Escape
 espera_fin 10
 [ "$ESTADO" = 0 ] || falla "exit status $ESTADO after Esc, expected 0"
-# Without the files it reads, the game says which one and ends with status 1.
+# Without the files it reads, the game says which one in one line and ends with status 1.
 mkdir -p "$TMPE2E/solo"
 cp "$BUILD/vantrelle" "$TMPE2E/solo/"
 (cd "$TMPE2E/solo" && ./vantrelle) >"$TMPE2E/solo.out" 2>"$TMPE2E/solo.err"
 estado=$?
 [ "$estado" = 1 ] || falla "without its files the game ended with status $estado, expected 1"
+grep -q "/Dibujos/Form.*\.bmp: cannot open" "$TMPE2E/solo.err" || falla "no word on the missing picture: $(cat "$TMPE2E/solo.err")"
+[ "$(wc -l <"$TMPE2E/solo.err")" = 1 ] || falla "not one line on the missing picture: $(cat "$TMPE2E/solo.err")"
+ln -s "$BUILD/Dibujos" "$TMPE2E/solo/"
+(cd "$TMPE2E/solo" && ./vantrelle) >"$TMPE2E/solo.out" 2>"$TMPE2E/solo.err"
+estado=$?
+[ "$estado" = 1 ] || falla "without MapaSpectrum.bmp the game ended with status $estado, expected 1"
 grep -q "MapaSpectrum.bmp" "$TMPE2E/solo.err" || falla "no word on the missing file: $(cat "$TMPE2E/solo.err")"
 ln -s "$BUILD/MapaSpectrum.bmp" "$TMPE2E/solo/"
 (cd "$TMPE2E/solo" && ./vantrelle) >"$TMPE2E/solo.out" 2>"$TMPE2E/solo.err"

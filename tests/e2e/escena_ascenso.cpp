@@ -12,7 +12,7 @@
 
 int main() {
     CreaFormPrincipal();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
     BitBlt(PicMapitaBuf, 0, 0, 400, 400, PicMapita, 0, 0, Rop::SRCCOPY);
     MuestraVentanaPrincipal(FormPrincipal);

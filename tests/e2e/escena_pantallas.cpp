@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     PintaEnemigos();
     PintaEscudoEnergia();
     PintaBarraPersonas();
-    PintaCatalogo();
+    CargaCatalogo();
     PintaMapita(PicMapita);
     BitBlt(PicMapitaBuf, 0, 0, 400, 400, PicMapita, 0, 0, Rop::SRCCOPY);
     MuestraSuperficie(PicMapitaBuf, true);

@@ -1,0 +1,98 @@
+// The pictures the build wrote beside the game are what the painters paint now, pixel for pixel,
+// and a picture file that cannot be used is refused with one line naming it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "assets/catalogo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CarpetaDeLaBuild() { return fs::path(CarpetaBinario()) / CarpetaDibujos; }
+
+// Where two pictures first differ, or "" when they are the same.
+std::string Diferencia(const Superficie& a, const Superficie& b) {
+    if (a.Ancho != b.Ancho || a.Alto != b.Alto)
+        return std::to_string(a.Ancho) + " x " + std::to_string(a.Alto) + " against " + std::to_string(b.Ancho) +
+               " x " + std::to_string(b.Alto);
+    for (int32_t y = 0; y < a.Alto; y++)
+        for (int32_t x = 0; x < a.Ancho; x++)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                char t[96];
+                std::snprintf(t, sizeof t, "pixel (%d, %d): painted %06X, in the file %06X", x, y, a.Pixel(x, y),
+                              b.Pixel(x, y));
+                return t;
+            }
+    return "";
+}
+
+// Every holder painted afresh against the files the build wrote: a painter changed since the
+// build, or a build that stopped writing a picture, shows here.
+TEST(Catalogo, LosArchivosSonLoQuePintanLosPintores) {
+    PorCadaFormulario([]<class T>(const char* nombre) {
+        SCOPED_TRACE(nombre);
+        auto pintado = std::make_unique<T>(), cargado = std::make_unique<T>();
+        const Receta p = RecetaDe(*pintado), c = RecetaDe(*cargado);
+        PintaReceta(p);
+        std::string error;
+        ASSERT_TRUE(CargaReceta(c, CarpetaDeLaBuild().string(), error)) << error;
+        ASSERT_EQ(p.Piezas.size(), c.Piezas.size());
+        for (size_t i = 0; i < p.Piezas.size(); i++)
+            EXPECT_EQ(Diferencia(*p.Piezas[i].Dibujo, *c.Piezas[i].Dibujo), "") << p.Piezas[i].Nombre;
+    });
+}
+
+// One picture spoiled in a folder that otherwise holds the build's own: the holder is refused
+// with one line naming that file and the fault, whatever the fault.
+TEST(Catalogo, UnaImagenQueNoSirveSeNombraEnUnaLinea) {
+    const std::string victima = "FormOvnis.TiraOvni.bmp";
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> estropea;
+        const char* dice;
+    } casos[] = {
+        {"missing", [](const fs::path&) {}, "cannot open"},
+        {"not a BMP", [](const fs::path& f) { std::ofstream(f) << "no es una imagen"; }, "not a BMP file"},
+        {"another size",
+         [](const fs::path& f) {
+             Superficie pequena(64, 64);
+             GuardaBMP(pequena, f.string());
+         },
+         "it must be 325 x 650"},
+        {"cut short",
+         [&](const fs::path& f) {
+             fs::copy_file(CarpetaDeLaBuild() / victima, f);
+             fs::resize_file(f, fs::file_size(f) / 2);
+         },
+         "truncated"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
+        {"a FIFO", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }, "not a regular file"},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("catalogo_malo_" + std::to_string(getpid()));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(CarpetaDeLaBuild()))
+            if (e.path().filename() != victima) fs::create_symlink(e.path(), dir / e.path().filename());
+        caso.estropea(dir / victima);
+        TipoFormOvnis f;
+        std::string error;
+        EXPECT_FALSE(CargaReceta(RecetaDe(f), dir.string(), error));
+        EXPECT_NE(error.find((dir / victima).string() + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(caso.dice), std::string::npos) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 0) << error;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
