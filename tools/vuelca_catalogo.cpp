@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/catalogo.h"
 #include "assets/formularios.h"
 #include "assets/geometria_nave.h"
 #include "assets/pincel.h"
@@ -25,10 +26,6 @@ void Guarda(const Superficie& s, const std::string& nombre) {
         std::fprintf(stderr, "vuelca_catalogo: cannot write %s\n", ruta.c_str());
         Fallos++;
     }
-}
-
-void GuardaVehiculos(const Superficie (&v)[9], const std::string& nombre) {
-    for (int i = 0; i < 9; i++) Guarda(v[i], nombre + "(" + std::to_string(i) + ")");
 }
 
 // ---------------------------------------------------------------- composing as the game does
@@ -261,50 +258,12 @@ int main(int argc, char** argv) {
     if (!CargaBMP(MapaSpectrum, CarpetaPrograma() + "/MapaSpectrum.bmp", error))
         std::fprintf(stderr, "vuelca_catalogo: %s (the retro scene uses a stand-in ground)\n", error.c_str());
 
-    const TipoFormSprites& s = FormSprites();
-    Guarda(s.DronInicio, "FormSprites.DronInicio"); Guarda(s.Dronito, "FormSprites.Dronito");
-    Guarda(s.Dron, "FormSprites.Dron"); Guarda(s.Numeros, "FormSprites.Numeros");
-    Guarda(s.TiraBarca, "FormSprites.TiraBarca"); Guarda(s.Pincho, "FormSprites.Pincho");
-    Guarda(s.Gaviotita, "FormSprites.Gaviotita"); Guarda(s.GenteCayendo, "FormSprites.GenteCayendo");
-    Guarda(s.SpriEscalera, "FormSprites.SpriEscalera"); Guarda(s.Pajaros, "FormSprites.Pajaros");
-    Guarda(s.TrenitoE, "FormSprites.TrenitoE"); Guarda(s.TrenitoO, "FormSprites.TrenitoO");
-    Guarda(s.TiraPuente, "FormSprites.TiraPuente"); Guarda(s.TiraTren, "FormSprites.TiraTren");
-    Guarda(s.TiragenteM, "FormSprites.TiragenteM"); Guarda(s.TiraGenteP, "FormSprites.TiraGenteP");
-    Guarda(s.VehiculitoEO, "FormSprites.VehiculitoEO"); Guarda(s.VehiculitoNS, "FormSprites.VehiculitoNS");
-    Guarda(s.Gentita, "FormSprites.Gentita"); Guarda(s.AngarInterior, "FormSprites.AngarInterior");
-    Guarda(s.AngarExterior, "FormSprites.AngarExterior");
-    GuardaVehiculos(s.VehiculoN, "FormSprites.VehiculoN"); GuardaVehiculos(s.VehiculoS, "FormSprites.VehiculoS");
-    GuardaVehiculos(s.VehiculoE, "FormSprites.VehiculoE"); GuardaVehiculos(s.VehiculoO, "FormSprites.VehiculoO");
-    Guarda(s.Semaforos, "FormSprites.Semaforos"); Guarda(s.Barras, "FormSprites.Barras");
-    Guarda(s.BarreraH, "FormSprites.BarreraH"); Guarda(s.Letras, "FormSprites.Letras");
-    Guarda(s.BarreraV, "FormSprites.BarreraV");
-
-    const TipoFormSpritesSpectrum& z = FormSpritesSpectrum();
-    Guarda(z.Pincho, "FormSpritesSpectrum.Pincho"); Guarda(z.GenteCayendo, "FormSpritesSpectrum.GenteCayendo");
-    Guarda(z.TiraGenteP, "FormSpritesSpectrum.TiraGenteP"); Guarda(z.TiragenteM, "FormSpritesSpectrum.TiragenteM");
-    Guarda(z.TiraOvnitos, "FormSpritesSpectrum.TiraOvnitos"); Guarda(z.TiraNave, "FormSpritesSpectrum.TiraNave");
-    Guarda(z.Nave, "FormSpritesSpectrum.Nave"); Guarda(z.TiraOvni, "FormSpritesSpectrum.TiraOvni");
-    GuardaVehiculos(z.VehiculoN, "FormSpritesSpectrum.VehiculoN");
-    GuardaVehiculos(z.VehiculoS, "FormSpritesSpectrum.VehiculoS");
-    GuardaVehiculos(z.VehiculoE, "FormSpritesSpectrum.VehiculoE");
-    GuardaVehiculos(z.VehiculoO, "FormSpritesSpectrum.VehiculoO");
+    // Every picture the holders keep, named as in the game's Dibujos folder.
+    for (const Receta& r : {RecetaDe(FormSprites()), RecetaDe(FormSpritesSpectrum()), RecetaDe(FormNave()),
+                            RecetaDe(FormOvnis()), RecetaDe(FormNubes()), RecetaDe(FormNodriza()),
+                            RecetaDe(FormNodrizaV())})
+        for (const PiezaGuardada& p : r.Piezas) Guarda(*p.Dibujo, p.Nombre);
     if (conMapa) Guarda(FormMapa().PicMapa, "FormMapa.PicMapa");
-
-    const TipoFormNave& n = FormNave();
-    Guarda(n.Aro, "FormNave.Aro"); Guarda(n.Misil, "FormNave.Misil"); Guarda(n.Chispazo, "FormNave.Chispazo");
-    Guarda(n.escudobola, "FormNave.escudobola"); Guarda(n.ImpactoVerde, "FormNave.ImpactoVerde");
-    Guarda(n.TiraNavita, "FormNave.TiraNavita"); Guarda(n.tirachorro, "FormNave.tirachorro");
-    Guarda(n.TiraNave, "FormNave.TiraNave"); Guarda(n.NaveGrande, "FormNave.NaveGrande");
-    Guarda(n.TiraExplosion, "FormNave.TiraExplosion"); Guarda(n.NaveFrente, "FormNave.NaveFrente");
-    const TipoFormOvnis& o = FormOvnis();
-    Guarda(o.ImpactoAmarillo, "FormOvnis.ImpactoAmarillo"); Guarda(o.TiraOvnitos, "FormOvnis.TiraOvnitos");
-    Guarda(o.TiraOvni, "FormOvnis.TiraOvni");
-    const TipoFormNubes& nu = FormNubes();
-    Guarda(nu.Nube1, "FormNubes.Nube1"); Guarda(nu.Nube2, "FormNubes.Nube2"); Guarda(nu.Nube3, "FormNubes.Nube3");
-    Guarda(FormNodriza().Nave, "FormNodriza.Nave");
-    Guarda(FormNodrizaV().NodricitaM, "FormNodrizaV.NodricitaM");
-    Guarda(FormNodrizaV().NodricitaN, "FormNodrizaV.NodricitaN");
-    Guarda(FormNodrizaV().Nave, "FormNodrizaV.Nave");
 
     Superficie p(1920, 1080);
     PintaFondoPrincipal(p); Guarda(p, "FormPrincipal");
