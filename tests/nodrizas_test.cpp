@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "assets/formularios.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/nodriza_comun.h"
 #include "tests/apoyo/traza.h"
 
@@ -38,6 +39,13 @@ TEST_F(Nodrizas_, Preparacion) {
         EXPECT_EQ(n.Impactos, 0);
         EXPECT_EQ(n.Anillo, 0);
         EXPECT_EQ(n.Edad, 0);
+    }
+    // The first course's letter and speed at both ends of their draws.
+    for (bool alto : {false, true}) {
+        Guion g(alto);
+        IniciaNodrizas();
+        EXPECT_EQ(Nodrizas[4].Direccion, alto ? u'N' : u'O');
+        EXPECT_EQ(Nodrizas[4].Velocidad, alto ? 40 : 12);
     }
 }
 
@@ -75,23 +83,28 @@ TEST_F(Nodrizas_, RumboSeDetieneEnLosBordes) {
 }
 
 // At 0 the counter draws, in this order, a new counter, a letter and a speed, which moves the
-// mothership from the next frame on.
+// mothership from the next frame on; each draw seen at both ends.
 TEST_F(Nodrizas_, NuevoRumbo) {
-    TiradaFija = [](int16_t a, int16_t b) {
-        Traza::Activa()->Llamadas.push_back(std::to_string(a) + ".." + std::to_string(b));
-        return b;
-    };
-    Traza t;
-    TipoNodriza& n = EnJuego(1, 1000, 1000);
-    n.Direccion = u'E';
-    n.Velocidad = 5;
-    n.Contador = 1;
-    MueveNodrizas();
-    EXPECT_EQ(n.X, 1005);
-    EXPECT_EQ(n.Contador, 60);
-    EXPECT_EQ(n.Velocidad, 12);
-    EXPECT_TRUE(EnConjunto(n.Direccion, "NSEO"));
-    EXPECT_EQ(t.Llamadas, (std::vector<std::string>{"30..60", "3..12"}));
+    struct Caso {
+        bool alto;
+        uint8_t contador;
+        char16_t letra;
+        uint8_t velocidad;
+    } casos[] = {{false, 30, u'N', 3}, {true, 60, u'O', 12}};
+    for (const Caso& c : casos) {
+        SetUp();
+        TipoNodriza& n = EnJuego(1, 1000, 1000);
+        n.Direccion = u'E';
+        n.Velocidad = 5;
+        n.Contador = 1;
+        Guion g(c.alto);
+        MueveNodrizas();
+        EXPECT_EQ(n.X, 1005);
+        EXPECT_EQ(n.Contador, c.contador);
+        EXPECT_EQ(n.Direccion, c.letra);
+        EXPECT_EQ(n.Velocidad, c.velocidad);
+        EXPECT_EQ(g.Pedidos, (std::vector<std::string>{"30..60", "NSEO", "3..12"}));
+    }
 }
 
 // Leaving starts the frame after the age reaches 200, takes the exit step instead of the course,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/formularios.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/ovnis_comun.h"
 
 namespace {
@@ -89,6 +90,42 @@ TEST_F(Ovni, RecienColocadoQuietoVeintePasos) {
     MueveOvnis();
     EXPECT_EQ(o.X, 3000 + dx) << "moves in its 21st step";
     EXPECT_EQ(o.Y, 3000 + dy);
+}
+
+// A new course at both ends of every draw: the counter, the letters, the speed, the altitude
+// mode and the bound that mode draws.
+TEST_F(Ovni, RumboNuevoEnAmbosExtremosDeCadaSorteo) {
+    struct Caso {
+        bool alto;
+        std::deque<int16_t> primeros;  // served before the end the case stands for
+        uint8_t contador;
+        char16_t letra;
+        uint8_t velocidad, modo, alturaMax, alturaMin;
+    } casos[] = {
+        {false, {}, 2, u'N', 1, 0, 0, 0},
+        {true, {}, 120, u'O', 10, 2, 0, 70},
+        {false, {2, 1, 2}, 2, u'N', 1, 2, 0, 20},
+        {false, {2, 1, 1}, 2, u'N', 1, 1, 70, 0},
+        {true, {120, 10, 1}, 120, u'O', 10, 1, 90, 0},
+    };
+    // Far from the bound it heads for, so the altitude step that follows keeps the mode.
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.alto ? "alto" : "bajo") + " tras " + std::to_string(c.primeros.size()));
+        SituaOvni(3000, 3000, 1);  // out of view: no shot draws
+        Ovnis[1].Contador = 1;
+        Ovnis[1].SombraX = Ovnis[1].SombraY = c.modo == 1 ? 10 : 95;
+        Guion g(c.alto);
+        g.Numeros = c.primeros;
+        MueveOvnis();
+        const TipoOvni& o = Ovnis[1];
+        EXPECT_EQ(o.Contador, c.contador);
+        EXPECT_EQ(o.Direccion1, c.letra);
+        EXPECT_EQ(o.Direccion2, c.letra);
+        EXPECT_EQ(o.Velocidad, c.velocidad);
+        EXPECT_EQ(o.ModoAltura, c.modo);
+        EXPECT_EQ(o.AlturaMax, c.alturaMax);
+        EXPECT_EQ(o.AlturaMin, c.alturaMin);
+    }
 }
 
 struct CasoRumbo {
