@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "assets/formularios.h"
 #include "craft/nave.h"
 #include "game/panel.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/vuelo_comun.h"
 
 namespace {
@@ -245,8 +248,12 @@ TEST_F(Nave, DestelloDeCadaBorde) {
         {"abajo", 16, 3000, 5375, false, 514},
     };
     int destellos = 0;
+    // The roll at its two ends and the last that flashes, then drawn.
+    for (int tirada : {0, 69, 70, -1})
     for (const Caso& k : casos) {
-        SCOPED_TRACE(k.nombre);
+        SCOPED_TRACE(std::string(k.nombre) + " " + std::to_string(tirada));
+        std::optional<Guion> g;
+        if (tirada >= 0) g.emplace().Numeros = {int16_t(tirada)};
         PreparaNave();
         Caja(PicScroll, 0, 0, 1023, 1023, Negro);
         ScrollX = k.x;
@@ -259,6 +266,11 @@ TEST_F(Nave, DestelloDeCadaBorde) {
         };
         EXPECT_EQ(px(0, -1), Negro);
         EXPECT_EQ(px(1023, 80), Negro);
+        if (tirada >= 0) {
+            EXPECT_EQ(px(300, 40), tirada == 70 ? Negro : marca(tirada + 300, 40));
+            EXPECT_EQ(g->Pedidos, std::vector<std::string>{"0..70"});
+            continue;
+        }
         const Color primero = px(0, 0);
         if (primero == Negro) {  // the roll was 70
             EXPECT_EQ(px(1023, 79), Negro);
