@@ -9,6 +9,7 @@
 #include "craft/teclado.h"
 #include "invaders/escenas_intro.h"
 #include "invaders/intro.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/paisaje.h"
 #include "tests/apoyo/vuelo_comun.h"
 
@@ -177,7 +178,9 @@ TEST_F(Escenas, Vuelos) {
 // the view ends.
 TEST_F(Escenas, Barrera) {
     Nodrizas[1].X = Nodrizas[1].Y = 312;
-    TiradaFija = [](int16_t, int16_t) -> int16_t {
+    TiradaFija = [](int16_t a, int16_t b) -> int16_t {
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 80);
         static const int16_t ciclo[3] = {15, 16, 14};
         return ciclo[NuloBombeos() / 10000 % 3];
     };
@@ -195,11 +198,21 @@ TEST_F(Escenas, Barrera) {
         auto esperado = [&](int x, int y, Color banda) {
             return r == 0 ? debajo(x, y) : r == 1 ? (debajo(x, y) & banda) : Blanco;
         };
-        // The middle of the top band at the centre column and of the left band at the centre
-        // row, once the bands no longer cross there and while they are in view.
+        // The middle of each band at the centre column or row, once the bands no longer cross
+        // there and while they are in view.
         if (i > 40 && i < 512) {
             EXPECT_EQ(PicVisible.Pixel(512, 512 - i), esperado(512, 512 - i, BandaH(512)));
             EXPECT_EQ(PicVisible.Pixel(512 - i, 512), esperado(512 - i, 512, BandaV(512)));
+            EXPECT_EQ(PicVisible.Pixel(512, 512 + i), esperado(512, 512 + i, BandaH(512)));
+            EXPECT_EQ(PicVisible.Pixel(512 + i, 512), esperado(512 + i, 512, BandaV(512)));
+        }
+        // The bottom and right bands run from 472 + i to 551 + i, nothing on either side.
+        if (i > 40 && i < 470) {
+            for (int k : {471, 472, 551, 552}) {
+                const bool dentro = k == 472 || k == 551;
+                EXPECT_EQ(PicVisible.Pixel(512, k + i), dentro ? esperado(512, k + i, BandaH(512)) : debajo(512, k + i)) << k;
+                EXPECT_EQ(PicVisible.Pixel(k + i, 512), dentro ? esperado(k + i, 512, BandaV(512)) : debajo(k + i, 512)) << k;
+            }
         }
         if (n % 25 == 0 || i >= 513) verdes += CuentaColor(PicVisible, Verde);
         if (i == 549) {
@@ -294,6 +307,29 @@ TEST_F(Escenas, DosViajes) {
     EXPECT_EQ(avance2, 126);
     EXPECT_EQ(CuadroOvni, 308 % 3);
     forma(2688, 2688, -1, 2688 + 40);
+}
+
+// The show's UFOs draw their first course in their 20th frame from the whole of each range:
+// at the top ends they fly west 6 px a letter from frame 21.
+TEST_F(Escenas, RumboDeLosOvnisDelViajeDesdeCadaRango) {
+    Nodrizas[1].X = Nodrizas[1].Y = 312;
+    SituaDoce(1, 0, 0);
+    Guion g(true);
+    int16_t x1 = 0, y1 = 0;
+    NuloAlCopiarVista([&](uint64_t n) {
+        if (n != 22) return;
+        const Recuadro r = CajaDeColor(PicVisible, Ovni(int(n - 1) % 3), {60, 0, 150, 150});
+        x1 = int16_t(r.x);
+        y1 = int16_t(r.y);
+        EnIntro = 0;  // enough of the trip
+    });
+    uint8_t avance = 0;
+    RecorreMapa(2688, 2688, avance, 12);
+    EXPECT_EQ(x1, 100 - 12);
+    EXPECT_EQ(y1, 40);
+    ASSERT_GE(g.Pedidos.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(g.Pedidos.begin(), g.Pedidos.begin() + 4),
+              (std::vector<std::string>{"3..12", "NSEO", "NSEO", "2..6"}));
 }
 
 // Each letter's move has its own strict edge test: on the edge a UFO stays, one past it comes
