@@ -4,6 +4,7 @@
 #include "assets/formularios.h"
 #include "base/estado.h"
 #include "platform/nulo.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/paisaje.h"
 #include "tests/apoyo/vuelo_comun.h"
 #include "town/barcas.h"
@@ -33,6 +34,12 @@ TEST_F(Barcas_, IniciaConElRelojQuieto) {
         EXPECT_TRUE(b.Giro == 1 || b.Giro == -1) << b.Giro;
         EXPECT_EQ(b.Paso, 5);
         EXPECT_EQ(b.MedioPaso, 3);
+    }
+    // Either end of the turn way's draw is kept.
+    for (bool alto : {false, true}) {
+        Guion g(alto);
+        IniciaBarcas();
+        EXPECT_EQ(Barcas[6].Giro, alto ? 1 : -1);
     }
 }
 
@@ -82,6 +89,10 @@ TEST_F(Barcas_, UnPasoDeCadaCaso) {
         // A heading out of range (never from play) steps as its value modulo 16, then wraps.
         {"rumbo 20", 3800, 2800, 20, 1, 0, 3805, 2800, 0},
         {"rumbo -3", 3800, 2800, -3, 1, 0, 3794, 2797, 15},
+        // From inside, a step past the shore; on it, back.
+        {"este dentro", 4183, 2800, 4, 1, 0, 4188, 2800, 4},
+        {"este en el borde", 4184, 2800, 4, 1, 0, 4179, 2800, 12},
+        {"oeste dentro", 3361, 2800, 12, 1, 0, 3356, 2800, 12},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -94,6 +105,24 @@ TEST_F(Barcas_, UnPasoDeCadaCaso) {
         if (c.contador < 30) {
             EXPECT_EQ(Barcas[1].Contador, c.contador + 1);
         }
+    }
+}
+
+// The step of every heading in the middle of the lake (P 5, M 3), and the turn timer drawn
+// anew at both ends of its range.
+TEST_F(Barcas_, PasoDeCadaRumboYTemporizadorEnAmbosExtremos) {
+    const int dx[16] = {0, 3, 5, 6, 5, 6, 5, 3, 0, -3, -5, -6, -5, -6, -5, -3};
+    const int dy[16] = {-5, -6, -5, -3, 0, 3, 5, 6, 5, 6, 5, 3, 0, -3, -5, -6};
+    for (int16_t h = 0; h < 16; h++) {
+        SCOPED_TRACE(h);
+        NumBarcas = 1;
+        Barcas[1] = TipoBarca{3800, 2800, h, 1, 30, 5, 3};
+        Guion g(h % 2 == 1);
+        MueveBarcas();
+        EXPECT_EQ(Barcas[1].X, 3800 + dx[h]);
+        EXPECT_EQ(Barcas[1].Y, 2800 + dy[h]);
+        EXPECT_EQ(Barcas[1].Contador, h % 2 ? 29 : 15);
+        EXPECT_EQ(Barcas[1].Rumbo, (h + 1) % 16);
     }
 }
 
