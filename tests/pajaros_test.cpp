@@ -5,6 +5,7 @@
 #include "assets/formularios.h"
 #include "base/estado.h"
 #include "platform/nulo.h"
+#include "tests/apoyo/guion.h"
 #include "tests/apoyo/paisaje.h"
 #include "tests/apoyo/vuelo_comun.h"
 #include "town/pajaros.h"
@@ -125,23 +126,32 @@ TEST_F(Pajaros, RayitaEnElMinimapa) {
     }
 }
 
-// The first course lasts exactly 150 moves; the next is drawn then: letter, length, speed.
+// The first course lasts exactly 150 moves; the next is drawn then: letter, length, speed. Each
+// draw is seen at both ends: the lane entry and speed of the placement, the new course's
+// letter, length and speed (the other end of the speed, so a speed not drawn again shows).
 TEST_F(Pajaros, PrimerRumboCientoCincuentaMovimientos) {
-    for (int e = 1; e <= 40; e++) Entradas[e] = TipoEntrada{80, 0, u'S'};
-    for (int i = 0; i < 100; i++) NacePajaro();
-    for (int k = 1; k < 150; k++) MuevePajaros();
-    for (int i = 1; i <= 100; i++) {
-        ASSERT_EQ(Aves[i].Contador, 1);
-        ASSERT_EQ(Aves[i].Direccion, u'S');
-    }
-    MuevePajaros();
-    for (int i = 1; i <= 100; i++) {
-        const TipoAve& a = Aves[i];
-        ASSERT_GE(a.Contador, 50);
-        ASSERT_LE(a.Contador, 200);
-        ASSERT_NE(std::u16string_view(u"NSEO").find(a.Direccion), std::u16string_view::npos);
-        ASSERT_GE(a.Velocidad, 1);
-        ASSERT_LE(a.Velocidad, 5);
+    for (bool alto : {false, true}) {
+        SCOPED_TRACE(alto ? "alto" : "bajo");
+        SetUp();
+        for (int e = 1; e <= 40; e++) Entradas[e] = TipoEntrada{80, 0, u'S'};
+        Entradas[40].CeldaX = 81;
+        Guion g(alto);
+        for (int i = 0; i < 100; i++) NacePajaro();
+        EXPECT_EQ(Aves[100].X, alto ? 3240 : 3200);
+        for (int k = 1; k < 150; k++) MuevePajaros();
+        for (int i = 1; i <= 100; i++) {
+            ASSERT_EQ(Aves[i].Contador, 1);
+            ASSERT_EQ(Aves[i].Direccion, u'S');
+            ASSERT_EQ(Aves[i].Velocidad, alto ? 5 : 1);
+        }
+        g.Alto = !alto;
+        MuevePajaros();
+        for (int i = 1; i <= 100; i++) {
+            const TipoAve& a = Aves[i];
+            ASSERT_EQ(a.Contador, alto ? 50 : 200);
+            ASSERT_EQ(a.Direccion, alto ? u'N' : u'O');
+            ASSERT_EQ(a.Velocidad, alto ? 1 : 5);
+        }
     }
 }
 
