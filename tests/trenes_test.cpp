@@ -1,6 +1,8 @@
 // Trains, their mini-map marks, the bridges over them and the escalator.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets/formularios.h"
 #include "assets/trazado.h"
 #include "base/estado.h"
@@ -139,6 +141,17 @@ TEST_F(Trenes, PuentesSobreLosTrenes) {
     EXPECT_EQ(PicScroll.Pixel(5, y0 + 40), Blanco);
     EXPECT_EQ(CuentaColor(PicScroll, Separador), 0);
     EXPECT_EQ(CajaDeColor(PicScroll, Oeste).ancho, 376);
+
+    // Every street's bridge, brought into view in turn at view x 100.
+    TrenOesteX = TrenEsteX = 6500;
+    for (int i = 0; i < NumCalles; i++) {
+        SCOPED_TRACE("bridge " + std::to_string(i));
+        Caja(PicScroll, 0, 0, 1023, 1023, Blanco);
+        ScrollX = PuenteX(i) - 100;
+        MueveTrenes();
+        EXPECT_EQ(PicScroll.Pixel(100, y0), Puente);
+        EXPECT_EQ(PicScroll.Pixel(319, y0 + 87), Puente);
+    }
 }
 
 // Phase 1 shows the picture whole, phase 0 the halves swapped; the first call shows phase 1.
