@@ -55,6 +55,9 @@ struct Cuadro {
     Color centro = 0;      // the sprite's colour at the box's centre
     uint64_t bombeos = 0;  // pumps before the frame's wait
     int azules = 0;        // pure blue pixels on the view
+    int huecos = 0;        // pixels of the box's top-left 40 x 40 not of the centre's colour
+    int huecoX = -1, huecoY = -1;  // the last of them, from the box's corner
+    Color hueco = 0;
 };
 
 class Ascenso : public ::testing::Test {
@@ -69,6 +72,8 @@ protected:
             tira_.Celda(65 * k, 0, 64, 64, Rumbo(k));
             for (int fila = 1; fila < 4; fila++) tira_.Celda(65 * k, 65 * fila, 64, 64, RGB(250, 60 * fila, 0));
             tira_.Celda(65 * k, 260, 64, 64, Negro);
+            // A hole in each mask, moved along with the cell, shows which mask went where.
+            tira_.Celda(65 * k + 10 + k, 270, 1, 1, Blanco);
             tira_.Celda(65 * k, 325, 64, 64, RGB(150, 150, 150));
             tira_.Celda(65 * k + 64, 0, 1, 390, Azul);
         }
@@ -76,6 +81,7 @@ protected:
         for (int k = 0; k < 11; k++) {
             frente_.Celda(0, 66 * k, 84, 65, Frente(k));
             frente_.Celda(85, 66 * k, 84, 65, Negro);
+            frente_.Celda(95 + k, 66 * k + 10, 1, 1, Blanco);
             frente_.Celda(0, 66 * k + 65, 170, 1, Azul);
         }
         frente_.Celda(84, 0, 1, 726, Azul);
@@ -99,6 +105,15 @@ protected:
             c.centro = PicVisible.Pixel(c.caja.x + c.caja.ancho / 2, c.caja.y + c.caja.alto / 2);
             c.bombeos = NuloBombeos();
             c.azules = CuentaColor(PicVisible, Azul);
+            for (int y = 0; y < 40; y++)
+                for (int x = 0; x < 40; x++) {
+                    const Color p = PicVisible.Pixel(c.caja.x + x, c.caja.y + y);
+                    if (p == c.centro) continue;
+                    c.huecos++;
+                    c.huecoX = x;
+                    c.huecoY = y;
+                    c.hueco = p;
+                }
             cuadros.push_back(c);
         });
         AnimaAscenso();
@@ -157,6 +172,13 @@ TEST_F(Ascenso, EscenaEntera) {
         EXPECT_EQ(siguiente - f.bombeos, k.bombeos);
         if (k.centro) {
             EXPECT_EQ(f.centro, k.centro);
+            // The mask of the cell drawn, in line with its image: the town shows through its
+            // hole alone.
+            const int celda = k.k < 95 ? 0 : k.k < 112 ? k.k - 95 : k.k - 112;
+            EXPECT_EQ(f.huecos, 1);
+            EXPECT_EQ(f.huecoX, 10 + celda);
+            EXPECT_EQ(f.huecoY, 10);
+            EXPECT_EQ(f.hueco, Ciudad & k.centro);
         }
     }
     for (size_t i = 0; i < c.size(); i++) EXPECT_EQ(c[i].azules, 0) << "frame " << i;
