@@ -118,8 +118,9 @@ private:
         FijaEstadoAleatorio(azar_() | 1);
         NuloFijaReloj(float(Dado(100000)) / 8);
         NuloFijaCarpeta(CarpetaConArchivos().string());
-        static const int64_t cadencias[] = {30, 80, 200, 500};
-        disparoCada_ = cadencias[Dado(4)];
+        // The first game shoots often enough to see a level end; the others vary.
+        static const int64_t cadencias[] = {20, 50, 120};
+        disparoCada_ = r.partidas == 0 ? cadencias[0] : cadencias[Dado(3)];
         inicioPartida_ = r.fotogramas;
         fase_ = 1;
         nave_ = -1;
@@ -202,10 +203,11 @@ private:
         if (!libre) return;
         int16_t x = 0, y = 0;
         bool blanco = false;
-        for (int k = 0; k < 8 && !blanco; k++) {
+        // Rather a UFO with nobody aboard: a missile kills the captive too, and the dead end games.
+        for (int k = 0; k < 16 && !blanco; k++) {
             const int i = 1 + Dado(NumOvnis ? NumOvnis : 1);
             const TipoOvni& o = Ovnis[i];
-            if (NumOvnis && o.Destruido == 0 && o.Explotando == 0) {
+            if (NumOvnis && o.Destruido == 0 && o.Explotando == 0 && (o.Cargando == 0 || k >= 8)) {
                 x = int16_t(o.X + 5), y = int16_t(o.Y + 5);
                 blanco = true;
             }
