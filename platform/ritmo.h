@@ -12,7 +12,7 @@ struct TipoRitmo {
     static constexpr int64_t Adelanto = 1'000'000;       // sleep once this far ahead
     static constexpr int64_t AtrasoMaximo = 25'000'000;  // lag made up later, at most (ns)
     static constexpr int64_t PeriodoCopia = 8'333'333;   // 1/120 s between full view copies
-    static constexpr int32_t Lote = 16;                  // back-to-back calls that read the clock once
+    static constexpr int32_t Lote = 32;                  // back-to-back calls that read the clock once
     static constexpr int64_t Seguidas = 100;             // ns a call at most, on average, to be back to back
 
     bool Iniciado = false;

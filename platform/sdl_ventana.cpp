@@ -230,6 +230,7 @@ SDL_Rect ComponeEscalado(const Rect& r) {
 void Presenta() {
     auto& s = Sdl();
     auto& c = Cambios();
+    s.Saltos = 0;  // drawing between pumps: the next one reads the clock and, when due, the queue
     if (!s.Ventana || !c.Hay) return;
     if (!s.Marco) PreparaMarco();
     if (!s.Marco) return;
@@ -270,6 +271,7 @@ void Presenta() {
 // copies the next: one pass over the frame instead of a copy, a compose and then the send.
 bool CopiaYPresenta(Superficie& dst, const Superficie& src, int32_t sx, int32_t sy) {
     auto& s = Sdl();
+    s.Saltos = 0;
     if (!s.Ventana) return false;
     if (!s.Marco) PreparaMarco();
     int32_t x0 = 0, y0 = 0;
