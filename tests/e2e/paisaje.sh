@@ -52,11 +52,13 @@ blancos_nuevos() {
     convert "$TMPE2E/bl.ppm" "$TMPE2E/dif.ppm" -compose multiply -composite -colorspace gray \
         -format '%[fx:round(mean * w * h)]' info:
 }
-# Share of the view whose three channels are all 192 or more, and its centroid: the cores of the
-# light clouds (their darkest grey sets the top two bits of every channel under it).
+# Share of the view under the light clouds, and its centroid: every grey of a cloud sets the low
+# five bits of every channel under it, which no colour of the town has (its channels are even).
+# Blocks of 4 x 4 count when half their pixels are.
+MASCARA_NUBE=$((31 * $(convert xc: -format '%[fx:QuantumRange]' info:) / 255))
 claros() {
-    convert "$(ruta "$1")" -crop "$VISTA" +repage -separate -threshold 74.9% \
-        -evaluate-sequence min -scale '256x256!' -depth 8 txt:- |
+    convert "$(ruta "$1")" -crop "$VISTA" +repage -evaluate And "$MASCARA_NUBE" -separate -threshold 12% \
+        -evaluate-sequence min -scale '256x256!' -threshold 50% -depth 8 txt:- |
         awk -F'[,: ]+' 'NR > 1 { v = ($0 ~ /#FFFFFF|white|gray\(255\)/) ? 1 : 0; n += v; sx += v * $1; sy += v * $2 }
              END { if (n == 0) { print "0 0 0"; exit } printf "%d %d %d\n", n, 4 * sx / n, 4 * sy / n }'
 }
@@ -71,13 +73,18 @@ xdotool key Escape
 en_juego
 foto_quieta temprano
 
-# The clouds: light cores over part of the view, drifting left and down.
+# The clouds: over part of the view, drifting left and down.
 read -r n1 x1 y1 <<<"$(claros temprano)"
 [ "$n1" -gt 500 ] || falla "no light clouds over the view ($n1 of 65536)"
+# Each shot against the one before, a few frames apart: over longer a cloud that wraps round to
+# the other side, or leaves the view, can pull the centroid anywhere.
 derivan() {
+    sleep 0.3
     foto_quieta nube1
     read -r n2 x2 y2 <<<"$(claros nube1)"
-    [ "$n2" -gt 500 ] && [ "$x2" -lt "$x1" ] && [ "$y2" -gt "$y1" ]
+    [ "$n2" -gt 500 ] && [ "$x2" -lt "$x1" ] && [ "$y2" -gt "$y1" ] && return 0
+    n1=$n2 x1=$x2 y1=$y2
+    return 1
 }
 espera 15 derivan || falla "the clouds do not drift left and down ($n1 at $x1,$y1 -> $n2 at $x2,$y2)"
 
