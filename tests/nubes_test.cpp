@@ -8,6 +8,7 @@
 #include "base/estado.h"
 #include "base/rutinas.h"
 #include "platform/nulo.h"
+#include "tests/apoyo/guion.h"
 #include "town/nubes.h"
 
 namespace {
@@ -96,6 +97,14 @@ TEST_F(Nubes, LineaDeLaTormenta) {
         Rayo = r;
         MueveNubes();
         EXPECT_EQ(Tormenta, 1);
+    }
+    // The roll drawn at either end of its range: 1 leaves the cloud, 3 flips it.
+    for (bool alto : {false, true}) {
+        Guion g(alto);
+        PasadasNube1 = 4;
+        Tormenta = 1;
+        MueveNubes();
+        EXPECT_EQ(Tormenta, alto ? 0 : 1);
     }
 }
 
