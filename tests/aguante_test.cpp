@@ -1,11 +1,15 @@
 // A long run of the whole game on the null backend: start-up, the show, play, the level screens,
-// lost craft, lost and won games and both looks, driven by seeded random keys, moves and clicks.
+// lost craft and games and both looks, driven by seeded random keys, moves and clicks.
 // After every frame the people's books must balance and every record index must be in range.
+// The 20,000 frames are played in two halves from seeds of their own, which the test runner
+// may run side by side; each half starts new games as they end, as a long sitting does.
 // AGUANTE_SEMILLA=n repeats a run (and runs it outside the sanitizer build); a failure names
-// its seed.
+// its seed and half.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +26,8 @@
 
 namespace {
 
-constexpr int64_t FotogramasMinimos = 20000;
+constexpr int Mitades = 2;
+constexpr int64_t FotogramasMinimos = 20000 / Mitades;
 // A game that runs this long without ending is ended by Esc, so the run sees many starts.
 constexpr int64_t FotogramasPorPartidaMaximos = 15000;
 
@@ -33,7 +38,8 @@ struct Basta {};
 // What the run went through, so it cannot quietly stop exercising any of it.
 struct Recorrido {
     int64_t fotogramas = 0;  // frames of play, each starting with the keys read
-    int partidas = 0, avances = 0, perdidas = 0, fotogramasSpectrum = 0, fotogramasNormales = 0;
+    int partidas = 0, avances = 0, perdidas = 0, perdidasPartida = 0, fotogramasSpectrum = 0,
+        fotogramasNormales = 0;
 };
 
 // The first broken rule of the state as it stands, or empty.
@@ -104,6 +110,8 @@ private:
     std::mt19937_64 azar_;
     int64_t inicioPartida_ = 0;
     int64_t disparoCada_ = 0;  // frames between aimed missiles this game
+    int64_t choqueDesde_ = 0;  // from this frame the player flies at the tower's tip...
+    bool chocado_ = false;     // ...until a craft is lost
     uint8_t fase_ = 1;
     int16_t nave_ = -1;
 
@@ -122,6 +130,8 @@ private:
         static const int64_t cadencias[] = {20, 50, 120};
         disparoCada_ = r.partidas == 0 ? cadencias[0] : cadencias[Dado(3)];
         inicioPartida_ = r.fotogramas;
+        choqueDesde_ = r.fotogramas + 1000 + Dado(3000);
+        chocado_ = false;
         fase_ = 1;
         nave_ = -1;
         r.partidas++;
@@ -138,6 +148,7 @@ private:
             const int estado = ArrancaJuego();
             fallo = "the game returned " + std::to_string(estado) + " instead of ending";
         } catch (const FinPrograma&) {
+            r.perdidasPartida += Jugando == -1;  // the game-over screen ends it in play
         } catch (const Basta&) {
         }
         if (fallo.empty()) fallo = Rompe();
@@ -163,14 +174,20 @@ private:
             fase_ = Fase;
             nave_ = NaveActual;
         }
-        if (NaveActual > nave_ && nave_ >= 0) r.perdidas += NaveActual - nave_;
+        if (NaveActual > nave_ && nave_ >= 0) {
+            r.perdidas += NaveActual - nave_;
+            chocado_ = chocado_ || r.fotogramas >= choqueDesde_;
+        }
         nave_ = NaveActual;
         (ModoSpectrum ? r.fotogramasSpectrum : r.fotogramasNormales)++;
         if (EnIntro == -1) {
             if (Dado(50) == 0) NuloEncolaTecla(CodEsc);
             return;
         }
-        if (NuloEventosPendientes() < 4) Mano();
+        if (NuloEventosPendientes() < 4) {
+            if (r.fotogramas >= choqueDesde_ && !chocado_ && Fase < 5) VueloAlPincho();
+            else Mano();
+        }
         if (disparoCada_ && r.fotogramas % disparoCada_ == 0) MisilGuiado();
         if (r.fotogramas - inicioPartida_ > FotogramasPorPartidaMaximos) NuloEncolaTecla(CodEsc);
     }
@@ -186,11 +203,22 @@ private:
         else if (u < 900) NuloEncolaRaton(0, x, y, false);
         else if (u < 1000) NuloEncolaRaton(1, x, y);
         else if (u < 1050) NuloEncolaRaton(2, x, y);
-        else if (u < 1070) NuloEncolaTecla(CodF8);
-        else if (u < 1080) NuloEncolaTecla(CodF2);
-        else if (u < 1082) NuloEncolaTecla(CodF1);
-        else if (u < 1090) NuloEncolaTecla(CodF12);
-        else if (Pausa == 1 && u < 1200) NuloEncolaTecla(CodF2);
+        // Back to the normal look sooner than away from it: only there do missiles fly and
+        // levels end.
+        else if (u < 1100) { if (u < (ModoSpectrum ? 1090 : 1060)) NuloEncolaTecla(CodF8); }
+        else if (u < 1110) NuloEncolaTecla(CodF2);
+        else if (u < 1112) NuloEncolaTecla(CodF1);
+        else if (u < 1120) NuloEncolaTecla(CodF12);
+        else if (Pausa == 1 && u < 1230) NuloEncolaTecla(CodF2);
+    }
+
+    // A careless pilot, so craft are lost: the pointer towards the tower's tip (3039, 2119),
+    // which destroys what touches it, and full speed.
+    void VueloAlPincho() {
+        const double dx = 3039.0 - (ScrollX + 512), dy = 2119.0 - (ScrollY + 512);
+        const double d = std::max(1.0, std::hypot(dx, dy)), k = std::min(1.0, 400.0 / d);
+        NuloEncolaRaton(0, float(456 + 512 + dx * k), float(28 + 512 + dy * k), false);
+        NuloEncolaTecla(CodArriba);
     }
 
     // A hit now and then, so the levels end: a still missile put where its next move finds a
@@ -242,29 +270,36 @@ bool ConSanitizador() {
 
 uint64_t Semilla() {
     if (const char* s = std::getenv("AGUANTE_SEMILLA")) return std::strtoull(s, nullptr, 10);
-    return std::random_device{}();
+    static const uint64_t semilla = std::random_device{}();
+    return semilla;
 }
 
-TEST(Aguante, VeinteMilFotogramasConLasCuentasEnOrden) {
+class Aguante : public ::testing::TestWithParam<int> {};
+
+TEST_P(Aguante, DiezMilFotogramasConLasCuentasEnOrden) {
     if (!ConSanitizador() && !std::getenv("AGUANTE_SEMILLA"))
         GTEST_SKIP() << "runs in the sanitizer build, or here with AGUANTE_SEMILLA set";
     const uint64_t semilla = Semilla();
-    std::cout << "AGUANTE_SEMILLA=" << semilla << std::endl;
+    const int mitad = GetParam();
+    const std::string repite = "AGUANTE_SEMILLA=" + std::to_string(semilla) + " (half " + std::to_string(mitad) + ")";
+    std::cout << repite << std::endl;
     const auto t0 = std::chrono::steady_clock::now();
-    Partidas p(semilla);
+    Partidas p(semilla * Mitades + uint64_t(mitad));
     p.Juega();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const Recorrido& r = p.r;
     std::cout << r.fotogramas << " frames in " << s << " s: " << r.partidas << " games, "
               << r.avances << " level advances, " << r.perdidas << " craft lost, "
-              << r.fotogramasSpectrum << " Spectrum and " << r.fotogramasNormales
-              << " normal views" << std::endl;
-    ASSERT_TRUE(p.fallo.empty()) << p.fallo << "; repeat with AGUANTE_SEMILLA=" << semilla;
+              << r.perdidasPartida << " games lost, " << r.fotogramasSpectrum << " Spectrum and "
+              << r.fotogramasNormales << " normal views" << std::endl;
+    ASSERT_TRUE(p.fallo.empty()) << p.fallo << "; repeat with " << repite;
     EXPECT_GE(r.fotogramas, FotogramasMinimos);
-    EXPECT_GE(r.avances, 1) << "AGUANTE_SEMILLA=" << semilla;
-    EXPECT_GE(r.perdidas, 1) << "AGUANTE_SEMILLA=" << semilla;
-    EXPECT_GE(r.fotogramasSpectrum, 1) << "AGUANTE_SEMILLA=" << semilla;
-    EXPECT_GE(r.fotogramasNormales, 1) << "AGUANTE_SEMILLA=" << semilla;
+    EXPECT_GE(r.avances, 1) << repite;
+    EXPECT_GE(r.perdidas + r.perdidasPartida, 1) << repite;
+    EXPECT_GE(r.fotogramasSpectrum, 1) << repite;
+    EXPECT_GE(r.fotogramasNormales, 1) << repite;
 }
+
+INSTANTIATE_TEST_SUITE_P(Mitades, Aguante, ::testing::Range(0, Mitades));
 
 }  // namespace
