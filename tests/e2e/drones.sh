@@ -14,7 +14,7 @@ BORDE='#242430'  # the dark rim of a free drone, in the view and on the mini-map
 panel_dice() {
     convert "$TMPE2E/$1.ppm" BMP3:"$TMPE2E/panel.bmp"
     shift
-    "$BUILD/cifras_panel" "$TMPE2E/panel.bmp" "$@" >/dev/null 2>&1
+    "$BUILD/cifras_panel" "$TMPE2E/panel.bmp" "$@" >"$TMPE2E/cifras.txt" 2>&1
 }
 # The blobs of one colour in a picture, one per line: x y width height. An optional scale
 # (a whole divisor) makes it cheaper on the view; places and sizes come back in full pixels.
@@ -135,15 +135,19 @@ cuenta_cambia() {
     anchos="$anchos $ANCHO"
     return 1
 }
+# The shot that showed the change is looked at first: the later the look, the more a saucer
+# may have taken off the shield.
 atrapado() {
-    foto e
     panel_dice e 1800,276,19 && { panel_dice e 272,561,100 || panel_dice e 272,561,95 ||
-                                  panel_dice e 272,561,90; }
+                                  panel_dice e 272,561,90; } && return 0
+    foto e
+    return 1
 }
 anchos=""
 SECONDS=0
 espera 240 cuenta_cambia || falla "no drone caught in 240 s of chasing (sizes seen:$anchos)"
-espera 10 atrapado || falla "a drone caught, but the panel does not show 19 drones and a refilled shield"
+espera 10 atrapado || falla "a drone caught, but the panel does not show 19 drones and a refilled shield:" \
+    "$(panel_dice e 1800,276,19 272,561,100; cat "$TMPE2E/cifras.txt")"
 caught=$SECONDS
 
 # Caught at once: watch the drones a while longer to see them grow or shrink.

@@ -49,14 +49,56 @@ misil() {
 }
 sin_misil() { misil; [ "$n" -lt 15 ]; }
 con_misil() { misil; [ "$n" -ge 15 ]; }
+# The craft reloads for 10 frames after a launch and ignores a click meanwhile. Every frame
+# moves the sonar's lines on the mini-map, so 12 changes of the mini-map seen are 12 frames or
+# more.
+cambios=0
+otro_fotograma() {
+    foto s
+    recorta s "$MAPITA" sonar
+    if [ "$(distintos sonar sonar_previo)" -gt 0 ]; then
+        cambios=$((cambios + 1))
+        mv "$TMPE2E/sonar.ppm" "$TMPE2E/sonar_previo.ppm"
+    fi
+    [ "$cambios" -ge 12 ]
+}
+# A missile crosses the strip in about a second and a half even in the slowed game, and a busy
+# machine makes a look (shot and count) slower than that: shots of the strip alone are taken
+# in the background from the click on, and counted in their order.
+tira() {
+    local i
+    for i in $(seq 0 99); do
+        [ -d "$TMPE2E" ] || return
+        import -window root -crop "$FRANJA" -depth 8 "$TMPE2E/tira.ppm" 2>/dev/null &&
+            mv "$TMPE2E/tira.ppm" "$TMPE2E/tira_$i.ppm"
+    done
+}
+k=0
+en_la_tira() {
+    [ -f "$TMPE2E/tira_$k.ppm" ] || return 1
+    read -r n cx _ <<<"$(centro_color "$TMPE2E/tira_$k.ppm" "$MISIL")"
+    k=$((k + 1))
+    [ "$n" -ge 15 ]
+}
 lanza() {
     espera 30 sin_misil || falla "a missile stays above the craft for 30 s"
+    rm -f "$TMPE2E"/tira_*.ppm
+    tira &
+    local fotos=$! visto=0
     xdotool click 3
-    espera 15 con_misil || falla "no missile rose above the craft after a right click"
+    k=0
+    espera 30 en_la_tira && visto=1
+    kill "$fotos" 2>/dev/null
+    wait "$fotos" 2>/dev/null
+    [ "$visto" = 1 ] || falla "no missile rose above the craft after right click $1 ($k shots looked at)"
+    foto s
+    recorta s "$MAPITA" sonar_previo
+    cambios=0
+    espera 60 otro_fotograma || falla "the mini-map's sonar stands still after missile $1"
 }
-lanza; x1=$cx
-lanza; x2=$cx
-lanza; x3=$cx
+lanza 1; x1=$cx
+lanza 2; x2=$cx
+lanza 3; x3=$cx
 xdotool key --repeat 40 --delay 10 F12
 # Left pylon about 470..524 in the view, right one about 502..556 (x here from 430).
 [ "$x1" -lt $((x2 - 15)) ] || falla "second missile not right of the first: x $x1 then $x2"
