@@ -1,10 +1,10 @@
 // A long run of the whole game on the null backend: start-up, the show, play, the level screens,
 // lost craft and games and both looks, driven by seeded random keys, moves and clicks.
 // After every frame the people's books must balance and every record index must be in range.
-// The 20,000 frames are played in two halves from seeds of their own, which the test runner
-// may run side by side; each half starts new games as they end, as a long sitting does.
+// The 20,000 frames are played in four parts from seeds of their own, which the test runner
+// may run side by side; each part starts new games as they end, as a long sitting does.
 // AGUANTE_SEMILLA=n repeats a run (and runs it outside the sanitizer build); a failure names
-// its seed and half.
+// its seed and part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int Mitades = 2;
-constexpr int64_t FotogramasMinimos = 20000 / Mitades;
+constexpr int Partes = 4;
+constexpr int64_t FotogramasMinimos = 20000 / Partes;
 // A game that runs this long without ending is ended by Esc, so the run sees many starts.
 constexpr int64_t FotogramasPorPartidaMaximos = 15000;
 
@@ -130,12 +130,14 @@ private:
         static const int64_t cadencias[] = {20, 50, 120};
         disparoCada_ = r.partidas == 0 ? cadencias[0] : cadencias[Dado(3)];
         inicioPartida_ = r.fotogramas;
-        choqueDesde_ = r.fotogramas + 1000 + Dado(3000);
+        choqueDesde_ = r.fotogramas + 500 + Dado(2000);
         chocado_ = false;
         fase_ = 1;
         nave_ = -1;
         r.partidas++;
-        // Ten F12s bring the frame delay from 100 to 0; the first of them ends the first-key wait.
+        // The first game starts in the Spectrum look; ten F12s bring the frame delay from 100
+        // to 0. The first key ends the first-key wait.
+        if (r.partidas == 1) NuloEncolaTecla(CodF8);
         for (int i = 0; i < 10; i++) NuloEncolaTecla(CodF12);
         if (Dado(6)) NuloEncolaTecla(CodEsc);  // skip the show, or watch it for a while
         NuloAlBombear([](uint64_t) { Activa()->AlBombear(); });
@@ -205,16 +207,17 @@ private:
         else if (u < 1050) NuloEncolaRaton(2, x, y);
         // Back to the normal look sooner than away from it: only there do missiles fly and
         // levels end.
-        else if (u < 1100) { if (u < (ModoSpectrum ? 1090 : 1060)) NuloEncolaTecla(CodF8); }
-        else if (u < 1110) NuloEncolaTecla(CodF2);
-        else if (u < 1112) NuloEncolaTecla(CodF1);
-        else if (u < 1120) NuloEncolaTecla(CodF12);
-        else if (Pausa == 1 && u < 1230) NuloEncolaTecla(CodF2);
+        else if (u < 1150) { if (u < (ModoSpectrum ? 1130 : 1070)) NuloEncolaTecla(CodF8); }
+        else if (u < 1160) NuloEncolaTecla(CodF2);
+        else if (u < 1162) NuloEncolaTecla(CodF1);
+        else if (u < 1170) NuloEncolaTecla(CodF12);
+        else if (Pausa == 1 && u < 1280) NuloEncolaTecla(CodF2);
     }
 
     // A careless pilot, so craft are lost: the pointer towards the tower's tip (3039, 2119),
     // which destroys what touches it, and full speed.
     void VueloAlPincho() {
+        if (Pausa == 1) NuloEncolaTecla(CodF2);
         const double dx = 3039.0 - (ScrollX + 512), dy = 2119.0 - (ScrollY + 512);
         const double d = std::max(1.0, std::hypot(dx, dy)), k = std::min(1.0, 400.0 / d);
         NuloEncolaRaton(0, float(456 + 512 + dx * k), float(28 + 512 + dy * k), false);
@@ -276,15 +279,15 @@ uint64_t Semilla() {
 
 class Aguante : public ::testing::TestWithParam<int> {};
 
-TEST_P(Aguante, DiezMilFotogramasConLasCuentasEnOrden) {
+TEST_P(Aguante, CincoMilFotogramasConLasCuentasEnOrden) {
     if (!ConSanitizador() && !std::getenv("AGUANTE_SEMILLA"))
         GTEST_SKIP() << "runs in the sanitizer build, or here with AGUANTE_SEMILLA set";
     const uint64_t semilla = Semilla();
-    const int mitad = GetParam();
-    const std::string repite = "AGUANTE_SEMILLA=" + std::to_string(semilla) + " (half " + std::to_string(mitad) + ")";
+    const int parte = GetParam();
+    const std::string repite = "AGUANTE_SEMILLA=" + std::to_string(semilla) + " (part " + std::to_string(parte) + ")";
     std::cout << repite << std::endl;
     const auto t0 = std::chrono::steady_clock::now();
-    Partidas p(semilla * Mitades + uint64_t(mitad));
+    Partidas p(semilla * Partes + uint64_t(parte));
     p.Juega();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const Recorrido& r = p.r;
@@ -300,6 +303,6 @@ TEST_P(Aguante, DiezMilFotogramasConLasCuentasEnOrden) {
     EXPECT_GE(r.fotogramasNormales, 1) << repite;
 }
 
-INSTANTIATE_TEST_SUITE_P(Mitades, Aguante, ::testing::Range(0, Mitades));
+INSTANTIATE_TEST_SUITE_P(Partes, Aguante, ::testing::Range(0, Partes));
 
 }  // namespace
