@@ -32,6 +32,26 @@ T& Formulario() {
 
 }  // namespace
 
+template <class T>
+void InstalaFormulario(std::unique_ptr<T> f) {
+    std::lock_guard<std::mutex> l(Cerrojo<T>);
+    if (!Cargado<T>.load(std::memory_order_relaxed)) Cargado<T>.store(f.release(), std::memory_order_release);
+}
+template void InstalaFormulario(std::unique_ptr<TipoFormMapa>);
+template void InstalaFormulario(std::unique_ptr<TipoFormSprites>);
+template void InstalaFormulario(std::unique_ptr<TipoFormSpritesSpectrum>);
+template void InstalaFormulario(std::unique_ptr<TipoFormNave>);
+template void InstalaFormulario(std::unique_ptr<TipoFormOvnis>);
+template void InstalaFormulario(std::unique_ptr<TipoFormNubes>);
+template void InstalaFormulario(std::unique_ptr<TipoFormNodriza>);
+template void InstalaFormulario(std::unique_ptr<TipoFormNodrizaV>);
+
+void CargaFondoPrincipal(Superficie& s) {
+    std::string error;
+    const std::string ruta = CarpetaBinario() + "/" + CarpetaDibujos + "/" + NombreFondoPrincipal + ".bmp";
+    if (!CargaBMP(s, ruta, error, 1920, 1080)) throw ErrorArranque(error);
+}
+
 void PiezasVehiculos(std::vector<PiezaGuardada>& piezas, const std::string& formulario,
                      Superficie (&n)[9], Superficie (&s)[9], Superficie (&e)[9], Superficie (&o)[9]) {
     for (auto [rumbo, v, girado] : {std::tuple{"N", n, false}, std::tuple{"S", s, false},

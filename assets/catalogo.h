@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ void PintaReceta(const Receta& r);
 // Loads a holder's pictures from `carpeta`: only regular files of the expected size. False with
 // one line naming the file and the fault in `error`; the holder is then incomplete.
 bool CargaReceta(const Receta& r, const std::string& carpeta, std::string& error);
+
+// Hands a holder painted by the caller to its accessor, which then returns it instead of loading
+// one (the build, painting the main window's background from the holders it just painted).
+// Nothing happens when the accessor already has one.
+template <class T>
+void InstalaFormulario(std::unique_ptr<T> f);
+
+// The main window's background, painted by the build from the holders ("FormPrincipal.Lienzo.bmp"
+// in the pictures' folder), so that the window can show before the big pictures are loaded.
+inline constexpr const char* NombreFondoPrincipal = "FormPrincipal.Lienzo";
+// Loads it into `s` (1920 x 1080); throws ErrorArranque naming the file when it cannot be used.
+void CargaFondoPrincipal(Superficie& s);
 
 // Calls f.template operator()<T>(nombre) for each of the eight holder types.
 template <class F>

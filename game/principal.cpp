@@ -5,6 +5,7 @@
 #include <iostream>
 #include <new>
 
+#include "assets/catalogo.h"
 #include "assets/formularios.h"
 #include "craft/laser.h"
 #include "craft/misiles.h"
@@ -34,7 +35,8 @@
 void CreaFormPrincipal() {
     ReiniciaEstado();
     FormPrincipal.Titulo = "VANTRELLE";
-    PintaFondoPrincipal(FormPrincipal.Lienzo);
+    // Painted by the build: the window shows before the town and the sheets are loaded.
+    CargaFondoPrincipal(FormPrincipal.Lienzo);
     FormPrincipal.AlPulsarTecla = Form_KeyDown;
     FormPrincipal.AlSoltarTecla = Form_KeyUp;
     FormPrincipal.AlDescargar = Form_Unload;

@@ -51,6 +51,15 @@ TEST(Catalogo, LosArchivosSonLoQuePintanLosPintores) {
     });
 }
 
+// The main window's background, which the build paints from the holders and the window shows
+// before they are loaded.
+TEST(Catalogo, ElFondoDeLaVentanaEsLoQuePintaSuPintor) {
+    Superficie pintado(1920, 1080), cargado;
+    PintaFondoPrincipal(pintado);
+    CargaFondoPrincipal(cargado);
+    EXPECT_EQ(Diferencia(pintado, cargado), "");
+}
+
 // One picture spoiled in a folder that otherwise holds the build's own: the holder is refused
 // with one line naming that file and the fault, whatever the fault.
 TEST(Catalogo, UnaImagenQueNoSirveSeNombraEnUnaLinea) {

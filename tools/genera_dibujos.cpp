@@ -1,5 +1,6 @@
 // Paints every picture holder once and writes its pictures beside the built program, one 24-bit
-// BMP each in "Dibujos/", which the game loads at start-up instead of painting.
+// BMP each in "Dibujos/", which the game loads at start-up instead of painting; then the main
+// window's background, which is painted from them.
 //   genera_dibujos <folder for the pictures>
 #include <cstdio>
 #include <filesystem>
@@ -17,8 +18,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     int fallos = 0;
+    auto guarda = [&](const Superficie& s, const std::string& ruta) {
+        if (GuardaBMP(s, ruta)) return;
+        std::fprintf(stderr, "%s: cannot write the file\n", ruta.c_str());
+        fallos++;
+    };
     PorCadaFormulario([&]<class T>(const char*) {
-        auto f = std::make_unique<T>();  // the town alone is 164 MB: one holder at a time
+        auto f = std::make_unique<T>();
         const Receta r = RecetaDe(*f);
         PintaReceta(r);
         for (const PiezaGuardada& p : r.Piezas) {
@@ -28,11 +34,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: painted %d x %d, the game expects %d x %d\n", ruta.c_str(),
                              p.Dibujo->Ancho, p.Dibujo->Alto, p.Ancho, p.Alto);
                 fallos++;
-            } else if (!GuardaBMP(*p.Dibujo, ruta)) {
-                std::fprintf(stderr, "%s: cannot write the file\n", ruta.c_str());
-                fallos++;
+            } else {
+                guarda(*p.Dibujo, ruta);
             }
         }
+        InstalaFormulario(std::move(f));  // the background below draws from it
     });
+    Superficie fondo(1920, 1080);
+    PintaFondoPrincipal(fondo);
+    guarda(fondo, carpeta + "/" + NombreFondoPrincipal + ".bmp");
     return fallos ? 1 : 0;
 }
