@@ -25,18 +25,8 @@ arranca_en_juego "$BUILD"
 # saucers' fire takes longer to bring the craft down.
 xdotool key --repeat 40 --delay 10 F11
 
-# The icon as play starts, then while it wanders (its first course is 12 to 40 px a frame).
-icono() {
-    foto n
-    recorta n "$MAPITA" mapita
-    centro_color mapita "$ICONO"
-}
-primero=""
-hay_icono() { read -r n cx cy <<<"$(icono)"; primero="$cx $cy"; [ "$n" -gt 0 ]; }
-espera 30 hay_icono || falla "no mothership icon on the mini-map as play starts"
-se_mueve() { read -r n cx cy <<<"$(icono)"; [ "$n" -gt 0 ] && [ "$primero" != "$cx $cy" ]; }
-espera 30 se_mueve || falla "the mothership's icon never moved from $primero"
-
+# The missiles first, while the saucers are still far from the craft: one that waits in front
+# of it takes a missile the moment it leaves the pylon.
 # Pointing straight above the craft keeps its heading up (the pointer sets it at once).
 xdotool mousemove $((456 + 512)) $((28 + 100))
 
@@ -50,17 +40,26 @@ misil() {
 sin_misil() { misil; [ "$n" -lt 15 ]; }
 con_misil() { misil; [ "$n" -ge 15 ]; }
 # The craft reloads for 10 frames after a launch and ignores a click meanwhile. Every frame
-# moves the sonar's lines on the mini-map, so 12 changes of the mini-map seen are 12 frames or
-# more.
-cambios=0
-otro_fotograma() {
-    foto s
-    recorta s "$MAPITA" sonar
-    if [ "$(distintos sonar sonar_previo)" -gt 0 ]; then
-        cambios=$((cambios + 1))
-        mv "$TMPE2E/sonar.ppm" "$TMPE2E/sonar_previo.ppm"
-    fi
-    [ "$cambios" -ge 12 ]
+# moves the sonar's vertical lines on the mini-map one column, at p and 400 - p: the nearer one
+# to the left edge moves one column a frame or less, so the columns it moved add up to no more
+# than the frames that passed. A look where an icon hides a line counts nothing.
+linea_sonar() {
+    import -window root -crop "$MAPITA" -depth 8 "$TMPE2E/sonar.ppm" 2>/dev/null || falla "cannot take a screenshot"
+    convert "$TMPE2E/sonar.ppm" -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+        -scale '400x1!' -depth 8 txt:- |
+        awk -F'[,:() ]+' 'NR > 1 && $3 >= 191 { x[n++] = $1 }
+            END { if (n == 2 && x[0] + x[1] >= 399 && x[0] + x[1] <= 401) print x[0];
+                  else if (n == 1 && x[0] >= 199 && x[0] <= 201) print x[0] }'
+}
+fotogramas=0
+previa=""
+pasan_fotogramas() {
+    local x
+    x=$(linea_sonar)
+    [ -n "$x" ] || return 1
+    [ -n "$previa" ] && fotogramas=$((fotogramas + (x > previa ? x - previa : previa - x)))
+    previa=$x
+    [ "$fotogramas" -ge 12 ]
 }
 # A missile crosses the strip in about a second and a half even in the slowed game, and a busy
 # machine makes a look (shot and count) slower than that: shots of the strip alone are taken
@@ -91,10 +90,9 @@ lanza() {
     kill "$fotos" 2>/dev/null
     wait "$fotos" 2>/dev/null
     [ "$visto" = 1 ] || falla "no missile rose above the craft after right click $1 ($k shots looked at)"
-    foto s
-    recorta s "$MAPITA" sonar_previo
-    cambios=0
-    espera 60 otro_fotograma || falla "the mini-map's sonar stands still after missile $1"
+    fotogramas=0
+    previa=""
+    espera 60 pasan_fotogramas || falla "the mini-map's sonar stands still after missile $1"
 }
 lanza 1; x1=$cx
 lanza 2; x2=$cx
@@ -103,6 +101,18 @@ xdotool key --repeat 40 --delay 10 F12
 # Left pylon about 470..524 in the view, right one about 502..556 (x here from 430).
 [ "$x1" -lt $((x2 - 15)) ] || falla "second missile not right of the first: x $x1 then $x2"
 [ "$x3" -lt $((x2 - 15)) ] || falla "third missile not back on the left: x $x2 then $x3"
+
+# The icon in play, then while it wanders (its first course is 12 to 40 px a frame).
+icono() {
+    foto n
+    recorta n "$MAPITA" mapita
+    centro_color mapita "$ICONO"
+}
+primero=""
+hay_icono() { read -r n cx cy <<<"$(icono)"; primero="$cx $cy"; [ "$n" -gt 0 ]; }
+espera 30 hay_icono || falla "no mothership icon on the mini-map in play"
+se_mueve() { read -r n cx cy <<<"$(icono)"; [ "$n" -gt 0 ] && [ "$primero" != "$cx $cy" ]; }
+espera 30 se_mueve || falla "the mothership's icon never moved from $primero"
 
 # Once its stay is over the mothership leaves for the top-left corner and stays there.
 # Settled: in the corner, at the same place in three looks in a row.
