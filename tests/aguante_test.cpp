@@ -3,8 +3,9 @@
 // After every frame the people's books must balance and every record index must be in range.
 // The 20,000 frames are played in four parts from seeds of their own, which the test runner
 // may run side by side; each part starts new games as they end, as a long sitting does.
-// AGUANTE_SEMILLA=n repeats a run (and runs it outside the sanitizer build); a failure names
-// its seed and part.
+// The seed is fixed, so that what the parts must see (a level end, a lost craft, both looks)
+// comes the same at every run; AGUANTE_SEMILLA=n plays other games (and runs them outside the
+// sanitizer build), and a failure names its seed and part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,8 +274,7 @@ bool ConSanitizador() {
 
 uint64_t Semilla() {
     if (const char* s = std::getenv("AGUANTE_SEMILLA")) return std::strtoull(s, nullptr, 10);
-    static const uint64_t semilla = std::random_device{}();
-    return semilla;
+    return 1;
 }
 
 class Aguante : public ::testing::TestWithParam<int> {};
