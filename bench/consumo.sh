@@ -13,7 +13,8 @@ BUILD=$(cd "${1:-$AQUI/../build}" && pwd) || exit 1
 N=${2:-5}
 . "$AQUI/../tests/e2e/lib/x.sh"
 for p in xdotool strace taskset; do command -v $p >/dev/null || falla "$p is not installed"; done
-[ -x "$BUILD/vantrelle" ] && [ -x "$BUILD/escena_pantallas" ] || falla "build the game first (no $BUILD/vantrelle)"
+[ -x "$BUILD/vantrelle" ] && [ -x "$BUILD/escena_pantallas" ] ||
+    falla "no vantrelle or escena_pantallas in $BUILD: build every target first (cmake --build)"
 TIC=$(getconf CLK_TCK)
 
 mediana() {
