@@ -153,6 +153,7 @@ for pantalla in fase enhorabuena gameover; do
     for _ in $(seq "$N"); do
         lanza ./escena_pantallas $pantalla
         espera_calma "$JPID" >/dev/null || falla "the $pantalla screen never settled"
+        sleep 2  # the runner's second of play may still be ending: it is light enough to seem settled
         r+=("$(uso "$JPID" 5)")
         para
     done
