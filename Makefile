@@ -4,7 +4,7 @@
 PAQUETES_JUEGO   := build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmpg123-dev \
                     libmp3lame-dev
 PAQUETES_PRUEBAS := libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils \
-                    clang libclang-rt-14-dev
+                    clang libclang-rt-14-dev strace
 BUILD    := build
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, for its
 # fuzzing support too).
