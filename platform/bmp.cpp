@@ -151,6 +151,8 @@ void Convierte(const CabeceraBMP& c, const FuenteFilas& fuente, Superficie& s) {
 
 }  // namespace
 
+void (*TrasCabeceraBMP)(const std::string& ruta) = nullptr;
+
 bool CargaBMPDeMemoria(Superficie& s, std::span<const uint8_t> bytes, const std::string& nombre,
                        std::string& error, int32_t ancho, int32_t alto) {
     CabeceraBMP c;
@@ -184,6 +186,7 @@ bool CargaBMP(Superficie& s, const std::string& ruta0, std::string& error, int32
         error = ruta + ": " + fallo;
         return false;
     }
+    if (TrasCabeceraBMP) TrasCabeceraBMP(ruta);
     // Read, not mapped: a file cut short under a mapping kills the process with SIGBUS, while a
     // short read is only an error.
     const size_t sinRelleno = c.Fila - size_t(c.Ancho) * 3;

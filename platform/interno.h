@@ -115,3 +115,6 @@ std::string RutaLocal(const std::string& ruta);
 std::string CarpetaEjecutable();
 // Seconds since local midnight from the real clock.
 float SegundosDesdeMedianoche();
+// Called by CargaBMP once the header is checked against the file's length and before any
+// pixel is read, with the file's path; null in the game. Tests change the file in that gap.
+extern void (*TrasCabeceraBMP)(const std::string& ruta);

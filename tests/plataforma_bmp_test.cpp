@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/interno.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -131,5 +133,61 @@ TEST_F(BMP, ErroresClarosYSuperficieIntacta) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(d.Ancho, 3);
         EXPECT_EQ(d.Pixel(2, 2), 0x112233u);
+    }
+}
+
+namespace {
+
+// The length the file is cut to between the header check and the pixel reads.
+uintmax_t LargoTrasCabecera = 0;
+void CortaTrasCabecera(const std::string& ruta) { std::filesystem::resize_file(ruta, LargoTrasCabecera); }
+
+struct CorteTrasCabecera {
+    CorteTrasCabecera() { TrasCabeceraBMP = CortaTrasCabecera; }
+    ~CorteTrasCabecera() { TrasCabeceraBMP = nullptr; }
+};
+
+}  // namespace
+
+// A file whose header was found sound and long enough, then cut before its pixels are read:
+// an error that says so, never the rows the reader held from before shown as the picture. The
+// large picture is read in bands and in two threads, so the short read comes in a worker.
+TEST_F(BMP, ArchivoQueEncogeTrasLaCabeceraNoDejaFilasViejas) {
+    struct Tam {
+        int32_t ancho, alto;
+    } tams[] = {{5, 3}, {2400, 2400}};
+    for (const Tam& t : tams) {
+        Superficie s(t.ancho, t.alto);
+        for (int32_t y = 0; y < t.alto; y++)
+            for (int32_t x = 0; x < t.ancho; x++) s.PonPixel(x, y, RGB(x * 7, y * 13, x + y));
+        const std::string ruta = dir + "/encoge.bmp";
+        ASSERT_TRUE(GuardaBMP(s, ruta));
+        const std::vector<uint8_t> bueno = Lee(ruta);
+        const size_t fila = (size_t(t.ancho) * 3 + 3) & ~size_t(3);
+        const size_t cortes[] = {54, 54 + fila * size_t(t.alto) / 2, bueno.size() - fila};
+        CorteTrasCabecera corte;
+        for (size_t largo : cortes) {
+            Escribe("encoge.bmp", bueno);
+            LargoTrasCabecera = largo;
+            Superficie d(3, 3, 0x112233);
+            std::string error;
+            const std::string caso = std::to_string(t.ancho) + " x " + std::to_string(t.alto) + " cut to " +
+                                     std::to_string(largo) + " bytes";
+            EXPECT_FALSE(CargaBMP(d, ruta, error)) << caso << ": read as a whole picture";
+            EXPECT_EQ(error, ruta + ": cut short while it was read") << caso;
+            EXPECT_EQ(d.Ancho, 3) << caso;
+            EXPECT_EQ(d.Pixel(2, 2), 0x112233u) << caso;
+        }
+        // Left whole, the same file reads back pixel for pixel.
+        Escribe("encoge.bmp", bueno);
+        LargoTrasCabecera = bueno.size();
+        Superficie d;
+        std::string error;
+        ASSERT_TRUE(CargaBMP(d, ruta, error)) << error;
+        ASSERT_EQ(d.Alto, t.alto);
+        int32_t distintos = 0;
+        for (int32_t y = 0; y < t.alto; y++)
+            for (int32_t x = 0; x < t.ancho; x++) distintos += d.Pixel(x, y) != s.Pixel(x, y);
+        EXPECT_EQ(distintos, 0) << t.ancho << " x " << t.alto;
     }
 }
