@@ -102,4 +102,39 @@ TEST(CargaSonido, UnMP3SeDecodificaEnteroYCortadoNoDiceNada) {
     EXPECT_GT(conSonido, 0);
 }
 
+// Every sound the game ships, WAV or MP3, comes out of the loader as 16-bit mono PCM at the
+// synthesis rate with every sample the generator made: none cut at a length limit, none padded.
+TEST(CargaSonido, CadaSonidoDelJuegoSaleEnteroDelCargador) {
+    for (int16_t i = 0; i < NumSonidos; i++) {
+        const std::string nombre = Sonidos[i].Nombre;
+        std::vector<uint8_t> w;
+        ASSERT_TRUE(CargaArchivoSonido("Sonidos/" + nombre, w)) << nombre << ": the loader gives nothing";
+        ASSERT_GE(w.size(), 12u) << nombre;
+        ASSERT_EQ(std::memcmp(w.data(), "RIFF", 4), 0) << nombre;
+        ASSERT_EQ(std::memcmp(w.data() + 8, "WAVE", 4), 0) << nombre;
+        // The chunks in order: the format, then the samples.
+        int32_t canales = 0, tasa = 0, bits = 0;
+        int64_t datos = -1;
+        for (size_t p = 12; p + 8 <= w.size();) {
+            const uint32_t largo = LE32(w, p + 4);
+            if (std::memcmp(w.data() + p, "fmt ", 4) == 0 && p + 24 <= w.size()) {
+                canales = w[p + 10] | w[p + 11] << 8;
+                tasa = int32_t(LE32(w, p + 12));
+                bits = w[p + 22] | w[p + 23] << 8;
+            } else if (std::memcmp(w.data() + p, "data", 4) == 0) {
+                datos = largo;
+                EXPECT_LE(p + 8 + largo, w.size()) << nombre << ": the samples run past the file";
+                break;
+            }
+            p += 8 + largo + (largo & 1);
+        }
+        EXPECT_EQ(canales, 1) << nombre;
+        EXPECT_EQ(tasa, MuestrasPorSegundo) << nombre;
+        EXPECT_EQ(bits, 16) << nombre;
+        EXPECT_EQ(datos, 2 * int64_t(MuestrasSonido(i)))
+            << nombre << ": " << datos / 2 << " samples, the generator made " << MuestrasSonido(i) << " ("
+            << Sonidos[i].Milisegundos << " ms)";
+    }
+}
+
 }  // namespace
