@@ -25,6 +25,10 @@ class Impactos : public ConNodrizas {
 protected:
     void SetUp() override {
         ConNodrizas::SetUp();
+        // Set up again within a test: the earlier patterns give the sheets back first, or the
+        // last one out would leave a pattern in them for the tests that follow.
+        explosion_.reset();
+        cuerpo_.reset();
         explosion_ = std::make_unique<HojaDePrueba>(FormNave().TiraExplosion);
         for (int f = 0; f <= 7; f++) {
             explosion_->Celda(64 * f, 1, 64, 63, ColorCuadro(f));
