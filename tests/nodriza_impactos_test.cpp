@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "assets/formularios.h"
 #include "craft/teclado.h"
@@ -109,23 +110,28 @@ TEST_F(Impactos, ExplosionDeUnImpacto) {
 
 // Levels 1 to 4: the eleventh hit shows one frame and the mothership then takes no more.
 TEST_F(Impactos, RetenidaTrasOnceImpactos) {
-    TipoNodriza& n = EnJuego(1, 3100, 3100);
-    n.Tocada = -1;
-    n.Impactos = 10;
-    Fase = 3;
-    EXPECT_EQ(Fotograma().sonidos, Bomba());
-    EXPECT_EQ(n.Impactos, 11);
-    EXPECT_EQ(n.CuadroExplosion, 1);
-    for (int f = 0; f < 20; f++) {
-        n.ImpactoX = int16_t(3000 + 10 * f);
-        const Paso p = Fotograma();
-        EXPECT_EQ(p.bombeos, 0u);
-        EXPECT_TRUE(p.sonidos.empty());
+    for (uint8_t fase = 1; fase <= 4; fase++) {
+        SCOPED_TRACE("level " + std::to_string(fase));
+        SetUp();
+        TipoNodriza& n = EnJuego(1, 3100, 3100);
+        n.Tocada = -1;
+        n.Impactos = 10;
+        Fase = fase;
+        EXPECT_EQ(Fotograma().sonidos, Bomba());
+        EXPECT_EQ(n.Impactos, 11);
+        EXPECT_EQ(n.CuadroExplosion, 1);
+        for (int f = 0; f < 20; f++) {
+            n.ImpactoX = int16_t(3000 + 10 * f);
+            const Paso p = Fotograma();
+            EXPECT_EQ(p.bombeos, 0u) << "frame " << f;
+            EXPECT_TRUE(p.sonidos.empty()) << "frame " << f;
+        }
+        EXPECT_EQ(n.Impactos, 11);
+        EXPECT_EQ(n.Tocada, -1);
+        EXPECT_EQ(n.Anillo, 0);
+        EXPECT_EQ(n.Inactiva, 0);
+        EXPECT_EQ(NodrizasDestruidas, 0);
     }
-    EXPECT_EQ(n.Impactos, 11);
-    EXPECT_EQ(n.Tocada, -1);
-    EXPECT_EQ(n.Anillo, 0);
-    EXPECT_EQ(NodrizasDestruidas, 0);
 }
 
 // Level 5: the eleventh hit's frame only counts it; from the next frame in view, twelve ring
