@@ -52,6 +52,10 @@ TEST_F(Vehiculos_, LaCeldaDeDelante) {
         {u'S', 0, 1200, 0, 30, 2},     {u'S', 1, 1200, -211, 30, 6},
         {u'E', 1, 0, 800, 1, 20},      {u'E', 1, 16, 800, 2, 20},    {u'E', 1, 6611, 800, 159, 20},
         {u'E', 0, 0, 800, 2, 20},      {u'E', 1, 0, -41, 1, 2},
+        // The bus's 60 px reach a new cell at 20 and not at 19: one pixel more or less of
+        // look-ahead picks another cell here.
+        {u'S', 0, 1200, 20, 30, 3},    {u'S', 0, 1200, 19, 30, 2},
+        {u'E', 0, 20, 800, 3, 20},     {u'E', 0, 19, 800, 2, 20},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(1, char(c.d)) + " modelo " + std::to_string(c.modelo) + " en " +
@@ -116,6 +120,7 @@ TEST_F(Cruce, ParadasYEsperasEnLasCebras) {
         std::vector<int> cambios;
         std::vector<int> parado;  // frames that end where they started
         int primeraEspera;        // frame whose entry starts a wait, 0 none
+        uint8_t modelo = 1;
     } casos[] = {
         // From 1900 at 10 a frame the near zebra is met in frame 5, the far one in frame 18.
         {"cebra cercana en verde, y la lejana", u'S', 1900, 0, {}, {5, 18}, 0},
@@ -129,13 +134,20 @@ TEST_F(Cruce, ParadasYEsperasEnLasCebras) {
         {"este, rojo hasta su verde", u'E', 1900, 0, {9}, {5, 6, 7, 8, 21}, 5},
         {"oeste, verde", u'O', 1840, 1, {}, {5, 18}, 0},
         {"oeste, rojo", u'O', 1840, 0, {}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 5},
+        // The bus looks 60 px ahead: from 1850 it reaches 1900, the first place whose look-ahead
+        // falls on the zebra's cell, and stops there; from 1849 it passes 1899, a pixel short,
+        // stops at 1909 and meets the far zebra at 2029.
+        {"autobus al sur, rojo", u'S', 1850, 1, {}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 6, 0},
+        {"autobus al sur, verde", u'S', 1849, 0, {}, {7, 20}, 0, 0},
+        {"autobus al este, rojo", u'E', 1850, 0, {}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 6, 0},
+        {"autobus al este, verde", u'E', 1849, 1, {}, {7, 20}, 0, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         FaseSemaforo = c.fase;
         const bool vertical = c.d == u'S';
         const int16_t fila = c.d == u'E' ? 800 : 1000;
-        Vehiculo(1, c.d, vertical ? 1200 : c.desde, vertical ? c.desde : fila, 10);
+        Vehiculo(1, c.d, vertical ? 1200 : c.desde, vertical ? c.desde : fila, 10, c.modelo);
         // The partner stays far away.
         Vehiculo(41, c.d, vertical ? 1200 : 100, vertical ? 100 : fila, 6);
         std::vector<Fotograma> r = Circula(21, c.cambios);
