@@ -1,8 +1,11 @@
 // Raster copies, stretching, lines and boxes, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "platform/interno.h"
 #include "platform/plataforma.h"
@@ -38,15 +41,42 @@ void BitBltReferencia(Superficie& d, int32_t x, int32_t y, int32_t w, int32_t h,
         }
 }
 
-bool Iguales(const Superficie& a, const Superficie& b) {
-    if (a.Ancho != b.Ancho || a.Alto != b.Alto) return false;
+// Same size and pixels; otherwise names the first pixel that differs.
+::testing::AssertionResult Iguales(const Superficie& a, const Superficie& b) {
+    if (a.Ancho != b.Ancho || a.Alto != b.Alto)
+        return ::testing::AssertionFailure() << a.Ancho << "x" << a.Alto << " against " << b.Ancho << "x" << b.Alto;
     for (int32_t y = 0; y < a.Alto; y++)
         for (int32_t x = 0; x < a.Ancho; x++)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                std::ostringstream m;
+                m << "pixel " << x << "," << y << " is " << std::hex << a.Pixel(x, y) << ", expected " << b.Pixel(x, y);
+                return ::testing::AssertionFailure() << m.str();
+            }
+    return ::testing::AssertionSuccess();
 }
 
 const Rop Rops[] = {Rop::SRCCOPY, Rop::SRCAND, Rop::MERGEPAINT};
+const char* Nombre(Rop rop) { return rop == Rop::SRCCOPY ? "SRCCOPY" : rop == Rop::SRCAND ? "SRCAND" : "MERGEPAINT"; }
+
+// Row widths that meet every class of the row kernels: the scalar tail alone, one and two
+// 8-pixel halves, whole 16-pixel blocks without and with every kind of tail, the widths from
+// which a copy takes the 16-pixel kernel (64 on), and long rows.
+const int32_t AnchosDeFila[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  13,  14,   15,  16,
+                                17, 23, 24, 31, 32, 33, 47, 48, 63, 64, 65, 72, 79, 95, 127, 128, 129, 1021, 1024};
+
+// The nearest-neighbour stretch pixel by pixel, sampling at pixel centres; a negative source
+// width spans leftwards from sx and mirrors. Everything lies inside both surfaces.
+void EstiraReferencia(Superficie& d, int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& s, int32_t sx,
+                      int32_t sy, int32_t sw, int32_t sh, Rop rop) {
+    const int32_t asw = std::abs(sw);
+    for (int32_t j = 0; j < h; j++)
+        for (int32_t i = 0; i < w; i++) {
+            const int32_t k = int32_t((int64_t(2 * i + 1) * asw) / (2 * w));
+            const int32_t qx = sw < 0 ? sx - 1 - k : sx + k;
+            const int32_t qy = sy + int32_t((int64_t(2 * j + 1) * sh) / (2 * h));
+            d.PonPixel(x + i, y + j, Combina(rop, d.Pixel(x + i, y + j), s.Pixel(qx, qy)));
+        }
+}
 
 }  // namespace
 
@@ -95,18 +125,47 @@ TEST(Raster, RecortaEnCadaBordeYFueraDelOrigen) {
     }
 }
 
-TEST(Raster, CopiaDentroDeLaMismaSuperficieQueSeSolapa) {
-    for (int32_t dx : {-3, 0, 3})
-        for (int32_t dy : {-2, 0, 2})
-            for (Rop rop : Rops) {
-                Superficie a(40, 20), copia(40, 20), b(40, 20);
-                Rellena(a, 5);
-                Rellena(copia, 5);
-                Rellena(b, 5);
-                BitBlt(a, 5 + dx, 4 + dy, 30, 12, a, 5, 4, rop);
-                BitBltReferencia(b, 5 + dx, 4 + dy, 30, 12, copia, 5, 4, rop);
-                ASSERT_TRUE(Iguales(a, b)) << dx << "," << dy;
+// Every width class at unaligned starts, from and onto surfaces of a different pixel everywhere,
+// with pixels of the destination left on both sides of the rows: a pixel combined with the wrong
+// lane of the source, lost at a tail or written past a row's end shows. Copies of whole rows of
+// one pitch (the first place, at widths of whole blocks) go as one block and must take the
+// rows asked for.
+TEST(Raster, CopiaCadaAnchoDeFilaConPixelesDistintos) {
+    struct Lugar {
+        int32_t X, SX, SobraD, SobraS;  // where the rows start, and what is left after them
+    } lugares[] = {{0, 0, 0, 0}, {1, 0, 3, 2}, {0, 3, 2, 1}, {5, 2, 4, 0}, {4, 4, 1, 5}};
+    uint32_t semilla = 11;
+    for (Rop rop : Rops)
+        for (int32_t w : AnchosDeFila)
+            for (const Lugar& l : lugares) {
+                if (l.X + w + l.SobraD == 0 || l.SX + w + l.SobraS == 0) continue;
+                Superficie s(l.SX + w + l.SobraS, 6), a(l.X + w + l.SobraD, 5), b(l.X + w + l.SobraD, 5);
+                Rellena(s, semilla);
+                Rellena(a, semilla + 1);
+                Rellena(b, semilla + 1);
+                semilla += 2;
+                BitBlt(a, l.X, 1, w, 3, s, l.SX, 2, rop);
+                BitBltReferencia(b, l.X, 1, w, 3, s, l.SX, 2, rop);
+                ASSERT_TRUE(Iguales(a, b)) << Nombre(rop) << ", " << w << " px from x " << l.SX << " to x "
+                                           << l.X;
             }
+}
+
+// Within one surface, every width class, shifted along the row and across rows both ways.
+TEST(Raster, CopiaDentroDeLaMismaSuperficieQueSeSolapa) {
+    for (int32_t w : AnchosDeFila)
+        for (int32_t dx : {-3, 0, 3})
+            for (int32_t dy : {-2, 0, 2})
+                for (Rop rop : Rops) {
+                    Superficie a(w + 10, 20), copia(w + 10, 20), b(w + 10, 20);
+                    Rellena(a, 5);
+                    Rellena(copia, 5);
+                    Rellena(b, 5);
+                    BitBlt(a, 5 + dx, 4 + dy, w, 12, a, 5, 4, rop);
+                    BitBltReferencia(b, 5 + dx, 4 + dy, w, 12, copia, 5, 4, rop);
+                    ASSERT_TRUE(Iguales(a, b)) << Nombre(rop) << ", " << w << " px shifted " << dx << ","
+                                               << dy;
+                }
 }
 
 TEST(Raster, EstiraArribaAbajoYEnEspejo) {
@@ -162,6 +221,43 @@ TEST(Raster, EstiraAltoYCombina) {
                     ASSERT_EQ(d.Pixel(x, y), e) << int(rop) << " " << espejo << " at " << x << "," << y;
                 }
         }
+}
+
+// The stretching copy meets the row kernels through runs of consecutive source pixels (one to
+// one, or a little wider so that a run breaks at the doubled column) and through a source row
+// gathered once for several destination rows (twice the size); mirrored or shrunk it gathers
+// pixel by pixel. Every width class, unaligned, a different pixel everywhere.
+TEST(Raster, EstiraCadaAnchoDeFilaConPixelesDistintos) {
+    struct Forma {
+        const char* Nombre;
+        int32_t (*AnchoOrigen)(int32_t w);  // negative: mirrored
+        int32_t AltoOrigen, Alto;
+    } formas[] = {
+        {"one to one", [](int32_t w) { return w; }, 3, 3},
+        {"a column wider", [](int32_t w) { return std::max(1, w - 1); }, 3, 3},
+        {"twice the size", [](int32_t w) { return std::max(1, (w + 1) / 2); }, 2, 4},
+        {"mirrored", [](int32_t w) { return -std::max(1, w); }, 3, 3},
+        {"half the size", [](int32_t w) { return 2 * w + 1; }, 6, 3},
+    };
+    uint32_t semilla = 21;
+    for (Rop rop : Rops)
+        for (const Forma& f : formas)
+            for (int32_t w : AnchosDeFila)
+                for (auto [x, sx] : {std::pair{0, 0}, {3, 1}, {1, 6}}) {
+                    if (w == 0) continue;
+                    const int32_t sw = f.AnchoOrigen(w);
+                    const int32_t desde = sw < 0 ? sx - sw : sx;  // a mirrored source spans leftwards
+                    Superficie s(sx + std::abs(sw) + 2, f.AltoOrigen + 2), a(x + w + 3, f.Alto + 2),
+                        b(x + w + 3, f.Alto + 2);
+                    Rellena(s, semilla);
+                    Rellena(a, semilla + 1);
+                    Rellena(b, semilla + 1);
+                    semilla += 2;
+                    StretchBlt(a, x, 1, w, f.Alto, s, desde, 1, sw, f.AltoOrigen, rop);
+                    EstiraReferencia(b, x, 1, w, f.Alto, s, desde, 1, sw, f.AltoOrigen, rop);
+                    ASSERT_TRUE(Iguales(a, b)) << f.Nombre << ", " << Nombre(rop) << ", " << w << " px from x "
+                                               << desde << " to x " << x;
+                }
 }
 
 TEST(Raster, EstiraCasiUnoAUnoYRecorta) {
@@ -279,15 +375,15 @@ TEST(Raster, ColoresDeConsolaEInstantanea) {
 }
 
 // The frame copy that goes to the view and the screen in one pass: every alignment of the two
-// places (the streaming stores need 16 bytes), rows of odd widths, neighbours untouched.
+// places (the streaming stores need 16 bytes), every width class, neighbours untouched.
 TEST(Raster, CopiaDobleEnCadaAlineacion) {
-    Superficie origen(70, 9);
-    Rellena(origen, 7);
     for (int32_t ax : {0, 1, 3, 4})
         for (int32_t bx : {0, 2, 5})
-            for (int32_t ancho : {1, 3, 4, 17, 64}) {
-                Superficie a(80, 12, RGB(1, 1, 1)), b(90, 14, RGB(2, 2, 2));
-                Superficie ra(80, 12, RGB(1, 1, 1)), rb(90, 14, RGB(2, 2, 2));
+            for (int32_t ancho : AnchosDeFila) {
+                Superficie origen(ancho + 6, 9);
+                Rellena(origen, uint32_t(7 + ancho));
+                Superficie a(ancho + 6, 12, RGB(1, 1, 1)), b(ancho + 8, 14, RGB(2, 2, 2));
+                Superficie ra(ancho + 6, 12, RGB(1, 1, 1)), rb(ancho + 8, 14, RGB(2, 2, 2));
                 CopiaDoble(VistaDe(a), ax, 2, VistaDe(b), bx, 3, ancho, 7, VistaDe(origen), 5, 1);
                 BitBltReferencia(ra, ax, 2, ancho, 7, origen, 5, 1, Rop::SRCCOPY);
                 BitBltReferencia(rb, bx, 3, ancho, 7, origen, 5, 1, Rop::SRCCOPY);
