@@ -186,6 +186,8 @@ void CierraAudioSDL() {
     }
 }
 
+bool SuenaSDL(const std::string& ruta) { return Audio().Abierto && Audio().Mezclador.Sonando(ruta); }
+
 void OrdenSonido(std::string_view orden) {
     AbreAudioSDL();
     if (!Audio().Abierto) return;
