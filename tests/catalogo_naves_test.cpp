@@ -218,7 +218,8 @@ TEST(CatalogoNaves, SeparadoresDondeLosEsperaElCodigo) {
 }
 
 // Heading k points k x 11.25 degrees clockwise from up: the silhouette's centroid turns with it
-// (measured against heading 0), and long thin shapes lie along it.
+// (measured against heading 0, whose wings or fins put it behind the centre), and long thin
+// shapes lie along it.
 TEST(CatalogoNaves, ElRumboKApuntaKVeces11Grados) {
     const auto& n = FormNave();
     const auto& e = FormSpritesSpectrum();
@@ -237,6 +238,7 @@ TEST(CatalogoNaves, ElRumboKApuntaKVeces11Grados) {
         double largo0;
         double a0 = RumboSilueta(*h.s, {0, h.y, h.lado, h.lado}, &largo0);
         ASSERT_GT(largo0, 0.5) << h.nombre << ": no centroid offset to measure the heading by";
+        EXPECT_NEAR(DiferenciaAngulo(a0, 180), 0, 3.0) << h.nombre << ": heading 0 does not point up (its centroid should trail behind the centre)";
         for (int k : {1, 3, 4, 8, 11, 16, 19, 24, 28, 31}) {
             Rect c{h.paso * k, h.y, h.lado, h.lado};
             double a = RumboSilueta(*h.s, c);

@@ -1,8 +1,12 @@
 // The pictures of FormSprites, the main window's background and the three screens: sizes,
 // sheet cells (image inside mask, pure masks and shadows, separators), the quarter turns of the
-// vehicles, the headings of the boats, and the places the panel and the screens rely on.
+// vehicles, the headings of the boats, walkers, gulls, trains and vehicles in both looks, and
+// the places the panel and the screens rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -200,6 +204,97 @@ TEST(CatalogoSprites, LasBarcasApuntanASuRumbo) {
         double rumbo = RumboSilueta(f.TiraBarca, {57 * h, 0, 56, 56}, &largo);
         EXPECT_GT(largo, 1.0) << "heading " << h;
         EXPECT_NEAR(DiferenciaAngulo(rumbo, 22.5 * h + 180), 0, 6) << "heading " << h;
+    }
+}
+
+// A sheet whose cells are headings: each cell shows its sprite facing where it moves. The front
+// is read off the pixels: a part only the front or only the back has, or the body's mass.
+TEST(CatalogoSprites, CadaCeldaMiraHaciaSuRumbo) {
+    auto& f = FormSprites();
+    auto& e = FormSpritesSpectrum();
+    struct Frente {
+        double dx = 0, dy = 0;  // points forwards, pixels
+        int pixeles = 0;        // of the part it was read from
+    };
+    using Lectura = std::function<Frente(const Superficie&, Rect)>;
+    // The centroid of the pixels of one colour range lies ahead of the picture's centre.
+    auto parte = [](std::function<bool(Color)> toma) -> Lectura {
+        return [toma](const Superficie& s, Rect r) {
+            Silueta m = MideSilueta(s, r, toma);
+            return Frente{m.cx - r.ancho / 2.0, m.cy - r.alto / 2.0, m.pixeles};
+        };
+    };
+    // The walker's body (all but its ground shadow, which lies the same way in every cell)
+    // trails behind the centre: the feet and the back of the head.
+    auto cuerpoDetras = [](Color sombra) -> Lectura {
+        return [sombra](const Superficie& s, Rect r) {
+            Silueta m = MideSilueta(s, r, [&](Color c) { return c != Blanco_ && c != sombra; });
+            return Frente{r.ancho / 2.0 - m.cx, r.alto / 2.0 - m.cy, m.pixeles};
+        };
+    };
+    // The retro walker is too even for that: its head (the colour over the cell's centre) sits
+    // ahead of its clothes, with the legs and the shadow in black.
+    Lectura cabezaDelante = [](const Superficie& s, Rect r) {
+        Color cabeza = s.Pixel(r.x + r.ancho / 2, r.y + r.alto / 2);
+        Silueta h = MideSilueta(s, r, [&](Color c) { return c == cabeza; });
+        Silueta ropa = MideSilueta(s, r, [&](Color c) { return c != cabeza && c != Blanco_ && c != 0; });
+        return Frente{h.cx - ropa.cx, h.cy - ropa.cy, std::min(h.pixeles, ropa.pixeles)};
+    };
+    Lectura pico = parte([](Color c) { return Rojo(c) > 200 && Verde(c) > 120 && Verde(c) < 220 && Azul(c) < 120; });
+    // Headlamps, or the bus's destination sign: flat colours no lit body takes.
+    auto cerca = [](Color c, Color a) {
+        return std::abs(Rojo(c) - Rojo(a)) <= 6 && std::abs(Verde(c) - Verde(a)) <= 6 && std::abs(Azul(c) - Azul(a)) <= 6;
+    };
+    Lectura faros = parte([&](Color c) { return cerca(c, RGB(255, 246, 200)) || cerca(c, RGB(250, 200, 60)); });
+    Lectura locomotora = parte([](Color c) { return Verde(c) > Rojo(c) + 60 && Verde(c) > Azul(c) + 60; });
+    Lectura cristales = parte([](Color c) { return c == 0; });
+
+    struct Celda {
+        std::string nombre;
+        const Superficie* s;
+        Rect r;
+        double rumbo;  // degrees clockwise from up
+        Lectura frente;
+        double tolerancia;
+    };
+    std::vector<Celda> t;
+    // Walkers: the game takes column N, S, E, O of each figure's block for that letter.
+    const struct { char letra; double rumbo; } letras[4] = {{'N', 0}, {'S', 180}, {'E', 90}, {'O', 270}};
+    for (int fig = 0; fig < 4; fig++)
+        for (int d = 0; d < 4; d++)
+            for (int q = 0; q < 4; q++) {
+                Rect r{100 * fig + 25 * d, 25 * q, 24, 24};
+                std::string n = std::string(1, letras[d].letra) + " figure " + std::to_string(fig) + " frame " + std::to_string(q);
+                t.push_back({"TiraGenteP " + n, &f.TiraGenteP, r, letras[d].rumbo, cuerpoDetras(RGB(58, 60, 66)), 20});
+                t.push_back({"Spectrum.TiraGenteP " + n, &e.TiraGenteP, r, letras[d].rumbo, cabezaDelante, 20});
+            }
+    // Gulls fly a course letter as a diagonal step (x twice y) and take that group of cells.
+    const struct { char letra; int grupo, pasoX, pasoY; } aves[4] = {{'N', 150, 2, -1}, {'S', 0, -2, 1}, {'E', 225, 2, 1}, {'O', 75, -2, -1}};
+    for (const auto& a : aves)
+        for (int ala = 0; ala < 3; ala++)
+            t.push_back({std::string("Pajaros ") + a.letra + " wings " + std::to_string(ala), &f.Pajaros,
+                         {a.grupo + 25 * ala, 0, 24, 24}, RumboDe(a.pasoX, a.pasoY), pico, 20});
+    // Trains: the upper strip runs west, the lower one east, locomotive first.
+    t.push_back({"TiraTren westbound", &f.TiraTren, {0, 0, 476, 40}, 270, locomotora, 5});
+    t.push_back({"TiraTren eastbound", &f.TiraTren, {0, 41, 476, 40}, 90, locomotora, 5});
+    // Vehicles: lamps ahead; in the retro look the black glass, the windscreen being the deepest.
+    for (int k = 0; k < 9; k++) {
+        const struct { const char* nombre; const Superficie* s; const Superficie* se; double rumbo; } v[4] = {
+            {"N", &f.VehiculoN[k], &e.VehiculoN[k], 0}, {"S", &f.VehiculoS[k], &e.VehiculoS[k], 180},
+            {"E", &f.VehiculoE[k], &e.VehiculoE[k], 90}, {"O", &f.VehiculoO[k], &e.VehiculoO[k], 270}};
+        for (const auto& x : v) {
+            t.push_back({std::string("Vehiculo") + x.nombre + std::to_string(k), x.s, {0, 0, x.s->Ancho, x.s->Alto}, x.rumbo, faros, 10});
+            t.push_back({std::string("Spectrum.Vehiculo") + x.nombre + std::to_string(k), x.se, {0, 0, x.se->Ancho, x.se->Alto},
+                         x.rumbo, cristales, 10});
+        }
+    }
+    for (const Celda& c : t) {
+        Frente m = c.frente(*c.s, c.r);
+        double largo = std::hypot(m.dx, m.dy);
+        ASSERT_GT(m.pixeles, 0) << c.nombre << ": nothing to tell its front by";
+        EXPECT_GT(largo, 0.5) << c.nombre << ": front and back look alike";
+        EXPECT_NEAR(DiferenciaAngulo(RumboDe(m.dx, m.dy), c.rumbo), 0, c.tolerancia)
+            << c.nombre << " faces " << RumboDe(m.dx, m.dy) << " degrees, moves at " << c.rumbo;
     }
 }
 

@@ -1,5 +1,5 @@
 // Checks of one cell of a sprite sheet, shared by the catalogue tests: image inside the mask,
-// pure masks and shadows, separator lines, and the heading a silhouette points along.
+// pure masks and shadows, separator lines, and the heading a silhouette (or a part of it) points along.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -104,11 +104,13 @@ struct Silueta {
     double cx = 0, cy = 0;
 };
 
-inline Silueta MideSilueta(const Superficie& s, Rect r) {
+// The same for the pixels whose colour passes `toma` (one part of a sprite, told by its colour).
+template <class F>
+Silueta MideSilueta(const Superficie& s, Rect r, F toma) {
     Silueta m;
     for (int y = 0; y < r.alto; y++)
         for (int x = 0; x < r.ancho; x++)
-            if (s.Pixel(r.x + x, r.y + y) != RGB(255, 255, 255)) {
+            if (toma(s.Pixel(r.x + x, r.y + y))) {
                 m.pixeles++;
                 m.cx += x + 0.5;
                 m.cy += y + 0.5;
@@ -117,14 +119,23 @@ inline Silueta MideSilueta(const Superficie& s, Rect r) {
     return m;
 }
 
+inline Silueta MideSilueta(const Superficie& s, Rect r) {
+    return MideSilueta(s, r, [](Color c) { return c != RGB(255, 255, 255); });
+}
+
+// Degrees clockwise from up of the step (dx, dy), y downwards, in [0, 360).
+inline double RumboDe(double dx, double dy) {
+    double a = std::atan2(dx, -dy) * 180.0 / 3.14159265358979;
+    return a < 0 ? a + 360 : a;
+}
+
 // Degrees clockwise from up of the line from the cell's centre to the silhouette's centroid,
 // and that line's length in pixels.
 inline double RumboSilueta(const Superficie& s, Rect r, double* largo = nullptr) {
     Silueta m = MideSilueta(s, r);
     double dx = m.cx - r.ancho / 2.0, dy = m.cy - r.alto / 2.0;
     if (largo) *largo = std::hypot(dx, dy);
-    double a = std::atan2(dx, -dy) * 180.0 / 3.14159265358979;
-    return a < 0 ? a + 360 : a;
+    return RumboDe(dx, dy);
 }
 
 // The direction of the silhouette's long axis, degrees clockwise from up, folded into [0, 180):
