@@ -1,7 +1,7 @@
 // The pictures of FormSprites, the main window's background and the three screens: sizes,
 // sheet cells (image inside mask, pure masks and shadows, separators), the quarter turns of the
-// vehicles, the headings of the boats, walkers, gulls, trains and vehicles in both looks, and
-// the places the panel and the screens rely on.
+// vehicles, the headings of the boats, walkers, gulls, trains and vehicles in both looks, the
+// traffic lights' lamps, and the places the panel and the screens rely on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,6 +295,39 @@ TEST(CatalogoSprites, CadaCeldaMiraHaciaSuRumbo) {
         EXPECT_GT(largo, 0.5) << c.nombre << ": front and back look alike";
         EXPECT_NEAR(DiferenciaAngulo(RumboDe(m.dx, m.dy), c.rumbo), 0, c.tolerancia)
             << c.nombre << " faces " << RumboDe(m.dx, m.dy) << " degrees, moves at " << c.rumbo;
+    }
+}
+
+// A traffic-light head lights the lamp of its state and leaves the other dark; a walker light
+// shows the red figure or the green one. Each pair: the cell a light shows while its way waits,
+// then while its way goes, for every way the heads and walker lights lie on the sheet.
+TEST(CatalogoSprites, ElSemaforoEnciendeLaLuzDeSuEstado) {
+    const Superficie& s = FormSprites().Semaforos;
+    auto rojas = [&](Rect r) {
+        return MideSilueta(s, r, [](Color c) { return Rojo(c) >= 200 && Verde(c) < 100 && Azul(c) < 100; }).pixeles;
+    };
+    auto verdes = [&](Rect r) {
+        return MideSilueta(s, r, [](Color c) { return Verde(c) >= 200 && Rojo(c) < 120 && Azul(c) < 160; }).pixeles;
+    };
+    struct Par {
+        const char* nombre;
+        Rect rojo, verde;
+    };
+    const Par t[] = {
+        {"head, lamp left", {0, 0, 34, 10}, {35, 0, 34, 10}},
+        {"head, lamp right", {0, 11, 34, 10}, {35, 11, 34, 10}},
+        {"head, lamp up", {0, 22, 10, 34}, {11, 22, 10, 34}},
+        {"head, lamp down", {0, 57, 10, 34}, {11, 57, 10, 34}},
+        {"walker light on its side", {0, 92, 8, 7}, {9, 92, 8, 7}},
+        {"walker light on its other side", {0, 100, 8, 7}, {9, 100, 8, 7}},
+        {"walker light upright", {0, 108, 7, 8}, {8, 108, 7, 8}},
+        {"walker light upside down", {0, 117, 7, 8}, {8, 117, 7, 8}},
+    };
+    for (const Par& p : t) {
+        EXPECT_GE(rojas(p.rojo), 4) << p.nombre << ": red shows no red light";
+        EXPECT_EQ(verdes(p.rojo), 0) << p.nombre << ": red also shows green";
+        EXPECT_GE(verdes(p.verde), 4) << p.nombre << ": green shows no green light";
+        EXPECT_EQ(rojas(p.verde), 0) << p.nombre << ": green also shows red";
     }
 }
 
