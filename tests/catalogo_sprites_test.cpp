@@ -1,7 +1,7 @@
 // The pictures of FormSprites, the main window's background and the three screens: sizes,
 // sheet cells (image inside mask, pure masks and shadows, separators), the quarter turns of the
 // vehicles, the headings of the boats, walkers, gulls, trains and vehicles in both looks, the
-// traffic lights' lamps, and the places the panel and the screens rely on.
+// traffic lights' lamps, the panel's labels, and the places the panel and the screens rely on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/formularios.h"
+#include "assets/fuente.h"
 #include "tests/apoyo/hojas.h"
 
 namespace {
@@ -328,6 +329,36 @@ TEST(CatalogoSprites, ElSemaforoEnciendeLaLuzDeSuEstado) {
         EXPECT_EQ(verdes(p.rojo), 0) << p.nombre << ": red also shows green";
         EXPECT_GE(verdes(p.verde), 4) << p.nombre << ": green shows no green light";
         EXPECT_EQ(rojas(p.verde), 0) << p.nombre << ": green also shows red";
+    }
+}
+
+// Each label of the panel stands on the row of the counter it names: the words, painted with
+// the game's own font, are found in the label block (image and mask) at their counter's row.
+TEST(CatalogoSprites, CadaRotuloDelPanelEnLaFilaDeSuContador) {
+    const Superficie& s = FormSprites().Letras;
+    // The left counters' rows below the panel's top (the panel test reads the numbers there).
+    const struct { const char* palabra; int fila; } t[] = {
+        {"LIBRES", 51}, {"ABDUCIDAS", 90}, {"SALVADAS", 129}, {"LIBERADAS", 168},
+        {"MUERTAS", 207}, {"%", 246}, {"ESCUDO", 335}, {"ENERGIA", 373},
+    };
+    const TipoLetra letra;
+    for (const auto& r : t) {
+        // The word and the gap after it, up to where its dotted leader may start.
+        Superficie p(AnchoTexto(r.palabra, letra) + 6, 27);
+        PintaTexto(p, 0, 0, r.palabra, letra, RGB(0, 0, 0));
+        auto esta = [&](int y0) {
+            for (int y = 0; y < p.Alto; y++)
+                for (int x = 0; x < p.Ancho; x++)
+                    if ((p.Pixel(x, y) == 0) != (s.Pixel(x, y0 + y) != Blanco_)) return false;
+            return true;
+        };
+        for (int mitad : {0, 403}) {
+            const char* hoja = mitad ? "mask" : "image";
+            EXPECT_TRUE(esta(mitad + r.fila)) << r.palabra << " is not on its counter's row " << r.fila << " in the " << hoja;
+            for (int y = 0; y + p.Alto <= 402; y++)
+                if (y != r.fila && esta(mitad + y))
+                    ADD_FAILURE() << r.palabra << " is found at row " << y << " of the " << hoja << ", its counter is at row " << r.fila;
+        }
     }
 }
 
