@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "assets/formularios.h"
 #include "craft/despegue.h"
@@ -81,6 +83,57 @@ TEST_F(Despegue, PasosYEsperas) {
     EXPECT_EQ(sombra.x, 413);
     EXPECT_EQ(sombra.y, 554);
     EXPECT_EQ(CajaDeColor(PicVisible, Amarillo).x, 473);
+}
+
+// Each pixel of the back buffer tells its own place: low bytes in red and green, high bits in
+// blue, so a pixel of the shown view names the back-buffer pixel it was stretched from.
+Color Lugar(int x, int y) { return RGB(x & 255, y & 255, (x >> 8) << 4 | y >> 8); }
+struct Punto {
+    int x, y;
+    bool operator==(const Punto&) const = default;
+};
+Punto DeDonde(Color c) { return {Rojo(c) | (Azul(c) >> 4) << 8, Verde(c) | (Azul(c) & 15) << 8}; }
+std::ostream& operator<<(std::ostream& o, const Punto& p) { return o << "(" << p.x << ", " << p.y << ")"; }
+
+// The zoom narrows the view on the hangar's centre, (510, 510) of the back buffer, which stays
+// under the view's centre at every step, down to the square of side 512 that the hatch phase
+// shows: its last step and the hatch's first differ only where the hatch draws.
+TEST_F(Despegue, ElAcercamientoSeCentraEnElAngar) {
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) PicScroll.PonPixel(x, y, Lugar(x, y));
+    Superficie ultimo(1024, 1024), primeraCompuerta(1024, 1024);
+    int pasos = 0;
+    NuloAlBombear([&](uint64_t n) {
+        if (!NuloOrdenesSonido().empty()) {  // the hatch has begun: its first step is on view
+            BitBlt(primeraCompuerta, 0, 0, 1024, 1024, PicVisible, 0, 0, Rop::SRCCOPY);
+            NuloAlBombear(nullptr);
+            return;
+        }
+        if ((n - 1) % 5000) return;  // the first pump of each step's wait
+        const int i = pasos++;
+        SCOPED_TRACE("zoom step " + std::to_string(i));
+        // The square (i, i) of side 1020 - 2i, centred on the hangar.
+        EXPECT_EQ(DeDonde(PicVisible.Pixel(0, 0)), (Punto{i, i}));
+        EXPECT_EQ(DeDonde(PicVisible.Pixel(1023, 1023)), (Punto{1019 - i, 1019 - i}));
+        EXPECT_EQ(DeDonde(PicVisible.Pixel(511, 511)), (Punto{509, 509}));
+        EXPECT_EQ(DeDonde(PicVisible.Pixel(512, 512)), (Punto{510, 510}));
+        BitBlt(ultimo, 0, 0, 1024, 1024, PicVisible, 0, 0, Rop::SRCCOPY);
+    });
+    DespegaNave();
+    NuloAlBombear(nullptr);
+    EXPECT_EQ(pasos, 255);
+    // The hatch draws over the hangar only, (430, 428) to (589, 587), magnified twice.
+    int distintos = 0;
+    Punto primero{-1, -1};
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            const bool angar = x >= 2 * (430 - 254) && x < 2 * (590 - 254) && y >= 2 * (428 - 254) &&
+                               y < 2 * (588 - 254);
+            if (!angar && ultimo.Pixel(x, y) != primeraCompuerta.Pixel(x, y) && !distintos++)
+                primero = {x, y};
+        }
+    EXPECT_EQ(distintos, 0) << "the last zoom step and the first hatch step differ first at view "
+                            << primero;
 }
 
 // The first opening step uncovers only the interior's last row, at y 587, under the whole roof
