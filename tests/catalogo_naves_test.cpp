@@ -1,7 +1,9 @@
 // The craft's, UFOs', clouds', motherships' and retro-look sheets: sizes, image inside mask,
-// pure masks and shadows, separators, headings, and the places the game's code relies on.
+// pure masks and shadows, separators, headings, the places the game's code relies on, and what
+// a player reads from them: the UFO mark's load colour, the running rim lights, the clouds' depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -358,6 +360,127 @@ TEST(CatalogoNaves, LoQueElCodigoDaPorSentado) {
         EXPECT_TRUE(TodoDeColor(*s, {0, s->Alto - 1, s->Ancho, 1}, Blanco_));
         EXPECT_TRUE(TodoDeColor(*s, {0, 0, 1, s->Alto}, Blanco_));
         EXPECT_TRUE(TodoDeColor(*s, {s->Ancho - 1, 0, 1, s->Alto}, Blanco_));
+    }
+}
+
+// The mini-map mark tells a UFO's load at a glance: green while free (row 0), red while carrying
+// (row 1), in every frame of both looks; only the small running light is neither.
+TEST(CatalogoNaves, LaMarcaDelOvniEsVerdeLibreYRojaCargando) {
+    struct Hoja {
+        const char* nombre;
+        const Superficie* s;
+        int cuadros;  // the mask follows in the next column
+    };
+    const Hoja hojas[] = {{"TiraOvnitos", &FormOvnis().TiraOvnitos, 3},
+                          {"Spectrum.TiraOvnitos", &FormSpritesSpectrum().TiraOvnitos, 4}};
+    for (const Hoja& h : hojas)
+        for (int fila = 0; fila < 2; fila++)
+            for (int cuadro = 0; cuadro < h.cuadros; cuadro++) {
+                int pixeles = 0, verdes = 0, rojos = 0;
+                for (int y = 0; y < 16; y++)
+                    for (int x = 0; x < 16; x++) {
+                        if (h.s->Pixel(17 * h.cuadros + x, 17 * fila + y) != 0) continue;
+                        const Color c = h.s->Pixel(17 * cuadro + x, 17 * fila + y);
+                        const int r = Rojo(c), g = Verde(c), b = Azul(c);
+                        pixeles++;
+                        verdes += g > r + 60 && g > b + 60;
+                        rojos += r > g + 60 && r > b + 60;
+                    }
+                const int suyos = fila ? rojos : verdes, ajenos = fila ? verdes : rojos;
+                const std::string celda = Nombre(h.nombre, cuadro, fila) + (fila ? " (carrying)" : " (free)");
+                EXPECT_GT(suyos * 10, pixeles * 6)
+                    << celda << ": only " << suyos << " of " << pixeles << " pixels " << (fila ? "red" : "green");
+                EXPECT_EQ(ajenos, 0) << celda << ": pixels " << (fila ? "green" : "red");
+            }
+}
+
+// The rim lights run round: animation frame f lights group f (lights f, f + 3, f + 6, ...) and
+// no other, so one group is lit per frame; the retro look's fourth frame lights them all.
+// Damage may tear a light away or spark over it, never light one out of turn.
+TEST(CatalogoNaves, LasLucesDelBordeEnciendenUnGrupoPorCuadro) {
+    struct Hoja {
+        const char* nombre;
+        const Superficie* s;
+        int filas, cuadros, paso, luces;
+        double centro, radio, primera;  // the lights sit every 360 / luces degrees from `primera`
+    };
+    const Hoja hojas[] = {
+        {"TiraOvni", &FormOvnis().TiraOvni, 10, 3, 65, 9, 32, 25.3, 20},
+        {"Spectrum.TiraOvni", &FormSpritesSpectrum().TiraOvni, 10, 4, 65, 9, 32, 25.3, 20},
+        {"FormNodriza.Nave", &FormNodriza().Nave, 1, 3, 401, 36, 200, 188.5, 5},
+        {"FormNodrizaV.Nave", &FormNodrizaV().Nave, 1, 3, 401, 36, 200, 188.5, 5},
+    };
+    for (const Hoja& h : hojas)
+        for (int fila = 0; fila < h.filas; fila++)
+            for (int cuadro = 0; cuadro < h.cuadros; cuadro++) {
+                int encendidas = 0;
+                for (int i = 0; i < h.luces; i++) {
+                    const double a = (h.primera + i * 360.0 / h.luces) * 3.14159265358979 / 180;
+                    const int x = int(std::floor(h.centro + h.radio * std::sin(a)));
+                    const int y = int(std::floor(h.centro - h.radio * std::cos(a)));
+                    const Color c = h.s->Pixel(h.paso * cuadro + x, h.paso * fila + y);
+                    // Lit: yellow on the UFO, bright red on the mothership; unlit: dim. Anything
+                    // else (white, a spark) is damage over the light.
+                    const bool encendida = Rojo(c) + Verde(c) > 280 && Azul(c) < 150;
+                    const bool apagada = Rojo(c) + Verde(c) <= 280 && Azul(c) < 150;
+                    const bool toca = cuadro == 3 || i % 3 == cuadro;
+                    encendidas += encendida;
+                    EXPECT_FALSE(toca ? apagada : encendida)
+                        << Nombre(h.nombre, cuadro, fila) << ": light " << i << " (group " << i % 3 << ") is "
+                        << TextoColor(c) << ", " << (toca ? "unlit in its turn" : "lit out of turn");
+                }
+                // At most one torn away per turn, however damaged.
+                EXPECT_GE(encendidas, (cuadro == 3 ? h.luces : h.luces / 3) - 1) << Nombre(h.nombre, cuadro, fila);
+            }
+}
+
+// A cloud thickens inwards: its rim, next to the white round it, is the lightest grey (224),
+// and the deeper a pixel lies the darker its grey, down to the heart's 128. Depth: steps to the
+// nearest white pixel.
+TEST(CatalogoNaves, LaNubeSeOscureceHaciaElCorazon) {
+    const std::pair<const char*, const Superficie*> nubes[] = {
+        {"Nube1", &FormNubes().Nube1}, {"Nube2", &FormNubes().Nube2}, {"Nube3", &FormNubes().Nube3}};
+    for (auto [nombre, s] : nubes) {
+        const int w = s->Ancho, h = s->Alto;
+        std::vector<int> hondo(size_t(w) * h);
+        auto D = [&](int x, int y) -> int& { return hondo[size_t(y) * w + x]; };
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                int& d = D(x, y);
+                d = s->Pixel(x, y) == Blanco_ ? 0 : w + h;
+                if (x) d = std::min(d, D(x - 1, y) + 1);
+                if (y) d = std::min(d, D(x, y - 1) + 1);
+            }
+        int maximo = 0;
+        for (int y = h - 1; y >= 0; y--)
+            for (int x = w - 1; x >= 0; x--) {
+                int& d = D(x, y);
+                if (x < w - 1) d = std::min(d, D(x + 1, y) + 1);
+                if (y < h - 1) d = std::min(d, D(x, y + 1) + 1);
+                maximo = std::max(maximo, d);
+            }
+        // Per grey: its pixels, their summed depth, those on the rim and those in the heart.
+        struct Cuenta {
+            double pixeles = 0, hondura = 0, borde = 0, corazon = 0;
+        } g[256];
+        double borde = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                Cuenta& k = g[Rojo(s->Pixel(x, y))];
+                const int d = D(x, y);
+                k.pixeles++;
+                k.hondura += d;
+                k.borde += d == 1;
+                k.corazon += 3 * d >= 2 * maximo;
+                borde += d == 1;
+            }
+        auto Media = [&](int gris) { return g[gris].pixeles ? g[gris].hondura / g[gris].pixeles : 0; };
+        ASSERT_GT(maximo, 20) << nombre;
+        EXPECT_GE(g[224].borde, 0.95 * borde) << nombre << ": the rim is not the lightest grey";
+        EXPECT_GT(Media(128), Media(192)) << nombre << ": the heart's grey does not lie deepest";
+        EXPECT_GT(Media(192), Media(224)) << nombre << ": the body's grey does not lie inside the rim";
+        EXPECT_GT(g[128].corazon, g[192].corazon) << nombre << ": the heart is not mostly the darkest grey";
+        EXPECT_EQ(g[224].corazon, 0) << nombre << ": the rim's grey in the heart";
     }
 }
 
