@@ -1,7 +1,9 @@
 // The town picture in both looks: its grid matches the cell map, the pieces that are sprites
-// too are baked in pixel for pixel, the Spectrum look keeps to its palette and its blocks.
+// too are baked in pixel for pixel, cast shadows keep their share of the light, a bridge's centre
+// line runs on from the road's, the Spectrum look keeps to its palette and its blocks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,76 @@ TEST_F(Ciudad, LaRejillaDelDibujoEsLaDelMapa) {
         if (bajoPuente) continue;
         for (int y : {6196 + 10, 6196 + 29, 6244 + 10, 6244 + 29})
             EXPECT_GT(Luma(m.Pixel(x, y)), 150) << x << ", " << y;
+    }
+}
+
+// A cast shadow leaves the ground it falls on a set share of its light (150 / 256 on red and
+// green; blue keeps a little more). Measured where the shadow is plain to find: each bridge's
+// deck, 12 px up, shades 7 px of the railway west of it; the same track two sleepers further
+// west is the sunlit ground, averaged over the shadow's rows.
+TEST_F(Ciudad, LasSombrasOscurecenElSueloEnLaCuotaDelPintor) {
+    const Superficie& m = FormMapa().PicMapa;
+    const double cuota = 150.0 / 256;
+    const int y0 = ViaY0 * LadoCelda + 10, y1 = (ViaY1 + 1) * LadoCelda - 10;  // the full-width rows
+    double sombra[2] = {0, 0}, sol[2] = {0, 0};
+    for (int b : Puentes) {
+        double s[2] = {0, 0}, l[2] = {0, 0};
+        for (int y = y0; y < y1; y++)
+            for (int x = b - 7; x < b; x++) {
+                const Color c = m.Pixel(x, y), k = m.Pixel(x - 24, y);
+                s[0] += Rojo(c);
+                s[1] += Verde(c);
+                l[0] += Rojo(k);
+                l[1] += Verde(k);
+            }
+        // Every bridge casts its shadow.
+        EXPECT_LT(s[0] + s[1], 0.7 * (l[0] + l[1])) << "bridge " << b << ": no shadow west of it";
+        for (int i = 0; i < 2; i++) {
+            sombra[i] += s[i];
+            sol[i] += l[i];
+        }
+    }
+    EXPECT_NEAR(sombra[0] / sol[0], cuota, 0.04) << "red left under the shadows";
+    EXPECT_NEAR(sombra[1] / sol[1], cuota, 0.04) << "green left under the shadows";
+}
+
+// A bridge's centre line continues the road's: over the lanes the marking takes the same
+// columns as on the road just north and just south of the railway, and its dashes keep the
+// rhythm of the road's along the map's rows, so the line runs on over the bridge without a jump.
+TEST_F(Ciudad, LaRayaDelPuenteSigueLaDeLaCalle) {
+    const Superficie& m = FormMapa().PicMapa;
+    const Superficie& puente = FormSprites().TiraPuente;
+    auto Raya = [](Color c) { return Luma(c) > 150; };
+    // The marked columns of the lanes (bridge x 70..149) over `alto` rows of s from (x0, y0).
+    auto Columnas = [&](const Superficie& s, int x0, int y0, int alto) {
+        std::vector<int> v;
+        for (int x = 70; x < 150; x++)
+            for (int y = y0; y < y0 + alto; y++)
+                if (Raya(s.Pixel(x0 + x, y))) {
+                    v.push_back(x);
+                    break;
+                }
+        return v;
+    };
+    // The map rows, modulo a cell, where column x of s (map row yMapa at its row y0) is marked.
+    auto Ritmo = [&](const Superficie& s, int x, int y0, int alto, int yMapa) {
+        std::set<int> v;
+        for (int y = y0; y < y0 + alto; y++)
+            if (Raya(s.Pixel(x, y))) v.insert((yMapa + y - y0) % LadoCelda);
+        return v;
+    };
+    const int norte = ViaY0 * LadoCelda - LadoCelda, sur = (ViaY1 + 1) * LadoCelda;
+    const std::vector<int> enPuente = Columnas(puente, 0, 0, PuenteAlto);
+    ASSERT_FALSE(enPuente.empty()) << "no centre line on the bridge";
+    for (int b : Puentes) {
+        // (North: the rows next to the railway, past the stop bar of the lane coming up.)
+        EXPECT_EQ(enPuente, Columnas(m, b, norte + 16, LadoCelda - 16)) << "bridge " << b << " against the road north";
+        EXPECT_EQ(enPuente, Columnas(m, b, sur, LadoCelda)) << "bridge " << b << " against the road south";
+        // North of the railway the line is solid towards a crossing; south of it the road's
+        // dashes set the rhythm.
+        const std::set<int> calle = Ritmo(m, b + enPuente[0], sur, LadoCelda, sur);
+        EXPECT_TRUE(!calle.empty() && calle.size() < size_t(LadoCelda)) << "bridge " << b << ": no dashes south";
+        EXPECT_EQ(Ritmo(puente, enPuente[0], 0, PuenteAlto, PuenteY), calle) << "bridge " << b << ": dashes out of step";
     }
 }
 
