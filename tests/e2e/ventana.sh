@@ -11,10 +11,9 @@ xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 || falla "cannot reach
 arranca_juego "$BUILD"
 WID=$(espera_ventana) || exit 1
 
+tam=$(medidas "$WID")
+[ "$tam" = 1920x1080 ] || falla "window is $tam, expected 1920x1080"
 geo=$(xwininfo -id "$WID") || falla "xwininfo failed"
-ancho=$(awk '/Width:/ {print $2}' <<<"$geo")
-alto=$(awk '/Height:/ {print $2}' <<<"$geo")
-[ "$ancho" = 1920 ] && [ "$alto" = 1080 ] || falla "window is ${ancho}x${alto}, expected 1920x1080"
 [ "$(awk '/Border width:/ {print $3}' <<<"$geo")" = 0 ] || falla "window has a border"
 # Borderless: the window asks the window manager for no decorations (third field 0).
 motif=$(xprop -id "$WID" _MOTIF_WM_HINTS 2>/dev/null)

@@ -1,5 +1,5 @@
 # Shared by the end-to-end scripts, sourced, not run:
-#   the run:     falla, arranca_x, arranca_juego, espera_ventana, espera_fin, esc_hasta_el_fin,
+#   the run:     falla, arranca_x, arranca_juego, espera_ventana, medidas, espera_fin, esc_hasta_el_fin,
 #                termina_con_esc,
 #                arranca_hasta_tecla, empieza_show, arranca_partida (space first),
 #                arranca_en_juego (Esc first), clean-up on exit;
@@ -70,6 +70,9 @@ espera_ventana() {
     espera 60 hay_ventana || falla "no window named VANTRELLE after 60 s"
     echo "$VENTANA"
 }
+
+# A window's size, "WxH": medidas <window id>
+medidas() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # Waits for the game to end and leaves its exit status in ESTADO (call it directly, not in $(),
 # since only this shell can wait for the game).
