@@ -174,7 +174,8 @@ Dibujo DibujoOvni(int dano, bool cargando) {
     }
     if (dano >= 4) {  // sparks at the torn rim
         for (int i = 0; i < 5; i++) {
-            Punto p = Polar(azar.Entre(236.0f, 272.0f), azar.Entre(18.0f, 25.0f));
+            float lejos = azar.Entre(18.0f, 25.0f);
+            Punto p = Polar(azar.Entre(236.0f, 272.0f), lejos);
             d.Trazo({p.x - 1.6f, p.y}, {p.x + 1.6f, p.y}, 0.55f, RGB(255, 250, 180));
             d.Trazo({p.x, p.y - 1.6f}, {p.x, p.y + 1.6f}, 0.55f, RGB(255, 250, 180));
         }

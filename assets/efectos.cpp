@@ -45,8 +45,10 @@ void Chispas(Dibujo& d, Punto c, float radio, Azar& azar) {
         }
     }
     d.Circulo(c, radio * 0.26f, Negro);
-    for (int i = 0; i < 8; i++)
-        d.Circulo(Polar(c, azar.Entre(0.0f, 2 * Pi), radio * azar.Entre(0.3f, 0.6f)), azar.Entre(1.2f, 2.2f), Negro);
+    for (int i = 0; i < 8; i++) {
+        float grande = azar.Entre(1.2f, 2.2f), lejos = radio * azar.Entre(0.3f, 0.6f);
+        d.Circulo(Polar(c, azar.Entre(0.0f, 2 * Pi), lejos), grande, Negro);
+    }
 }
 
 }  // namespace

@@ -63,8 +63,10 @@ void PintaChorro(Superficie& s) {
             d.PoligonoSimetrico({{0, -3}, {2.5f, -3}, {w, 0.3f * l}, {w * 0.75f, 0.55f * l},
                                  {1.2f + azar.Entre(-0.3f, 0.3f), 0.85f * l}, {0, l}},
                                 Negro);
-            for (int i = 0; i < 2; i++)
-                d.Circulo({azar.Entre(-1.5f, 1.5f), l * azar.Entre(0.6f, 0.9f)}, azar.Entre(0.8f, 1.3f), Negro);
+            for (int i = 0; i < 2; i++) {
+                float grande = azar.Entre(0.8f, 1.3f);
+                d.Circulo({azar.Entre(-1.5f, 1.5f), l * azar.Entre(0.6f, 0.9f)}, grande, Negro);
+            }
             Colocacion c;
             c.grados = k * PasoRumbo;
             c.centro = raiz;

@@ -756,13 +756,15 @@ void Azotea(Escena& e, const Rect& t, Azar& az) {
         if (w >= dentro.Ancho() || h >= dentro.Alto()) continue;
         int x = az.Entre(dentro.x0, dentro.x1 - w), y = az.Entre(dentro.y0, dentro.y1 - h);
         bool caseta = i == 0 && az.Entre(0, 2) == 0;
+        uint32_t semilla = az.Entero();
+        int alto = caseta ? 9 : az.Entre(4, 6);
         e.Pon(Forma::Caja, caseta ? ECaseta : EClima, {x, y, x + w - 1, y + h - 1},
-              caseta ? Azoteas[0] : TMetal, caseta ? 9 : az.Entre(4, 6), 1, az.Entero());
+              caseta ? Azoteas[0] : TMetal, alto, 1, semilla);
     }
     if (t.Ancho() > 70 && t.Alto() > 70 && az.Entre(0, 3) == 0) {
         float r = float(az.Entre(6, 9));
-        e.Arbol(float(az.Entre(dentro.x0 + 10, dentro.x1 - 10)),
-                float(az.Entre(dentro.y0 + 10, dentro.y1 - 10)), r, TMetal, az, EDeposito, 1, 10);
+        float y = float(az.Entre(dentro.y0 + 10, dentro.y1 - 10));
+        e.Arbol(float(az.Entre(dentro.x0 + 10, dentro.x1 - 10)), y, r, TMetal, az, EDeposito, 1, 10);
     }
 }
 
@@ -780,9 +782,11 @@ void Oficinas(Escena& e, const Rect& m, Azar& az) {
         }
         if (tirada < 14 && l.Ancho() >= 40 && l.Alto() >= 40) {
             e.Pon(Forma::Losa, EJardin, l, TCesped, 0, 0, az.Entero());
-            for (int i = 0; i < 3; i++)
-                e.Arbol(float(az.Entre(l.x0 + 12, l.x1 - 12)), float(az.Entre(l.y0 + 12, l.y1 - 12)),
-                        float(az.Entre(8, 12)), Elige(Copas, az), az);
+            for (int i = 0; i < 3; i++) {
+                const Tono& copa = Elige(Copas, az);
+                float radio = float(az.Entre(8, 12)), y = float(az.Entre(l.y0 + 12, l.y1 - 12));
+                e.Arbol(float(az.Entre(l.x0 + 12, l.x1 - 12)), y, radio, copa, az);
+            }
             continue;
         }
         Rect t = Encoge(l, az.Entre(0, 3));
@@ -791,9 +795,11 @@ void Oficinas(Escena& e, const Rect& m, Azar& az) {
         if (estilo < 14) {
             e.Pon(Forma::Edificio, ECristal, t, {RGB(64, 98, 120), Sp(TintaCian)}, alto, 0, az.Entero());
         } else if (estilo < 22 && t.Ancho() < 130 && t.Alto() < 130) {
-            e.Pon(Forma::Edificio, ECuatroAguas, t, Elige(Tejas, az), alto / 2 + 8, 0, az.Entero());
+            uint32_t semilla = az.Entero();
+            e.Pon(Forma::Edificio, ECuatroAguas, t, Elige(Tejas, az), alto / 2 + 8, 0, semilla);
         } else {
-            e.Pon(Forma::Edificio, EPlano, t, Elige(Azoteas, az), alto, 0, az.Entero());
+            uint32_t semilla = az.Entero();
+            e.Pon(Forma::Edificio, EPlano, t, Elige(Azoteas, az), alto, 0, semilla);
             if (t.Ancho() >= 110 && t.Alto() >= 110 && alto > 64 && az.Entre(0, 5) == 0) {
                 int r = std::min(t.Ancho(), t.Alto()) / 2 - 16;
                 int cx = (t.x0 + t.x1) / 2, cy = (t.y0 + t.y1) / 2;
@@ -823,7 +829,9 @@ void Casas(Escena& e, const Rect& m, Azar& az) {
             int y = arriba ? l.y0 + az.Entre(8, 12) : l.y1 - az.Entre(8, 12) - hh;
             Rect casa{x, y, x + hw - 1, y + hh - 1};
             Estilo techo = az.Entre(0, 3) == 0 ? ECuatroAguas : (hw >= hh ? EDosAguasH : EDosAguasV);
-            e.Pon(Forma::Edificio, techo, casa, Elige(Tejas, az), az.Entre(12, 18), 0, az.Entero());
+            uint32_t semilla = az.Entero();
+            int alto = az.Entre(12, 18);
+            e.Pon(Forma::Edificio, techo, casa, Elige(Tejas, az), alto, 0, semilla);
             std::vector<Rect> libre;
             libre.push_back(Encoge(casa, -4));
             // Drive to the street.
@@ -867,7 +875,9 @@ void Naves(Escena& e, const Rect& m, Azar& az) {
         Rect n{l.x0 + mo, l.y0 + mn, l.x1 - me, l.y1 - ms};
         if (n.Ancho() < 40 || n.Alto() < 40) n = Encoge(l, 6);
         Estilo techo = n.Ancho() >= n.Alto() ? EChapaV : EChapaH;
-        e.Pon(Forma::Edificio, techo, n, Elige(Chapas, az), az.Entre(16, 28), 0, az.Entero());
+        uint32_t semilla = az.Entero();
+        int alto = az.Entre(16, 28);
+        e.Pon(Forma::Edificio, techo, n, Elige(Chapas, az), alto, 0, semilla);
         // Containers in the widest yard.
         int margen[4] = {mo, me, mn, ms};
         int k = int(std::max_element(margen, margen + 4) - margen);
@@ -878,7 +888,11 @@ void Naves(Escena& e, const Rect& m, Azar& az) {
             for (int i = 0; i < 12; i++) {
                 Rect c = vertical ? Rect{x, y, x + 11, y + 29} : Rect{x, y, x + 29, y + 11};
                 if (c.x1 > l.x1 - 4 || c.y1 > l.y1 - 4) break;
-                if (az.Entre(0, 4)) e.Pon(Forma::Caja, EContenedor, c, Elige(Contenedores, az), az.Entre(6, 8), 0, az.Entero());
+                if (az.Entre(0, 4)) {
+                    uint32_t semilla = az.Entero();
+                    int alto = az.Entre(6, 8);
+                    e.Pon(Forma::Caja, EContenedor, c, Elige(Contenedores, az), alto, 0, semilla);
+                }
                 if (vertical) y += 34; else x += 34;
             }
         } else if (az.Entre(0, 2) == 0 && n.Ancho() > 80) {
@@ -987,8 +1001,11 @@ void Orilla(Escena& e, Azar& az) {
     Rect r{LagoX0 * LadoCelda, OrillaY0 * LadoCelda, LagoX1 * LadoCelda + 39, LagoY0 * LadoCelda - 1};
     int paseo = r.y0 + 98;
     e.Pon(Forma::Losa, ESendero, {r.x0, paseo, r.x1, paseo + 11}, TGrava, 0, 0, az.Entero());
-    for (int x = r.x0 + 24; x < r.x1 - 20; x += az.Entre(44, 64))
-        e.Arbol(float(x), float(r.y0 + az.Entre(30, 60)), float(az.Entre(11, 16)), Elige(Copas, az), az);
+    for (int x = r.x0 + 24; x < r.x1 - 20; x += az.Entre(44, 64)) {
+        const Tono& copa = Elige(Copas, az);
+        float radio = float(az.Entre(11, 16)), y = float(r.y0 + az.Entre(30, 60));
+        e.Arbol(float(x), y, radio, copa, az);
+    }
     for (int x = r.x0 + 50; x < r.x1 - 40; x += 120)
         e.Pon(Forma::Caja, EBanco, {x, paseo + 14, x + 13, paseo + 17}, TMadera, 2, 0, az.Entero());
 }

@@ -168,7 +168,9 @@ void Rejilla(Superficie& s, int pasoX, int pasoY, Color c = AzulSeparador);
 
 // ---------------------------------------------------------------- seeded randomness
 
-// A small deterministic generator: the same seed paints the same picture on every run.
+// A small deterministic generator: the same seed paints the same picture on every run. Draw
+// into named values before a call that takes two of them: the order a call's arguments are
+// worked out in is the compiler's, and another order paints another picture.
 struct Azar {
     uint64_t estado;
     explicit Azar(uint64_t semilla);
