@@ -2,7 +2,6 @@
 // exact name, decodes to its whole length, neither clips nor stays silent, and comes out the same
 // on every run.
 #include <gtest/gtest.h>
-#include <lame/lame.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,12 +16,11 @@
 #include <vector>
 
 #include "assets/sonidos.h"
+#include "tests/apoyo/audio.h"
 
 extern char** environ;
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 // The twenty names the game plays, with the length each event suits, in seconds. The UFOs' hum
 // ends within a camera trip of the opening show (4.6 s), so the next ring's Play starts it anew.
@@ -39,59 +37,6 @@ const TipoEsperado Esperados[] = {
     {"tormenta.mp3", 4, 6},          {"Sonar.wav", 1, 1.5},         {"Laser.wav", 0.15, 0.25},
     {"Misil.mp3", 0.8, 1.2},         {"ascenso.mp3", 15, 25},
 };
-
-Bytes Lee(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-}
-
-uint32_t LE(const Bytes& b, size_t p, int bytes) {
-    uint32_t v = 0;
-    for (int k = bytes - 1; k >= 0; --k) v = (v << 8) | b[p + k];
-    return v;
-}
-
-// A canonical mono 16-bit PCM WAV at our rate; empty when the header is anything else.
-std::vector<int16_t> LeeWav(const Bytes& b) {
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVEfmt ", 8) != 0 ||
-        LE(b, 4, 4) != b.size() - 8 || LE(b, 16, 4) != 16 || LE(b, 20, 2) != 1 || LE(b, 22, 2) != 1 ||
-        LE(b, 24, 4) != uint32_t(MuestrasPorSegundo) || LE(b, 28, 4) != uint32_t(2 * MuestrasPorSegundo) ||
-        LE(b, 32, 2) != 2 || LE(b, 34, 2) != 16 || std::memcmp(b.data() + 36, "data", 4) != 0 ||
-        LE(b, 40, 4) != b.size() - 44)
-        return {};
-    std::vector<int16_t> m((b.size() - 44) / 2);
-    for (size_t i = 0; i < m.size(); ++i) m[i] = int16_t(LE(b, 44 + 2 * i, 2));
-    return m;
-}
-
-// Decodes an MP3 and cuts the encoder's delay and padding as its LAME tag gives them. Empty when
-// the stream does not decode, is not mono at our rate, or carries no tag.
-std::vector<int16_t> DecodificaMp3(Bytes b) {
-    hip_t hip = hip_decode_init();
-    std::vector<int16_t> todo;
-    short izq[4608], der[4608];
-    mp3data_struct datos{};
-    int retardo = -1, relleno = -1;
-    bool bien = true;
-    // Fed in small pieces: the tag frame yields no samples, and that must not read as the end.
-    // The last call, with nothing new, flushes the frame still held.
-    for (size_t p = 0, largo = 1; largo > 0 && bien; p += largo) {
-        largo = std::min<size_t>(512, b.size() - p);
-        int n = hip_decode1_headersB(hip, b.data() + p, largo, izq, der, &datos, &retardo, &relleno);
-        while (n > 0) {
-            todo.insert(todo.end(), izq, izq + n);
-            n = hip_decode1_headersB(hip, b.data(), 0, izq, der, &datos, &retardo, &relleno);
-        }
-        bien = n == 0;
-    }
-    hip_decode_exit(hip);
-    if (!bien || datos.stereo != 1 || datos.samplerate != MuestrasPorSegundo || retardo < 0 || relleno < 0)
-        return {};
-    // The decoder itself adds 529 samples ahead of the encoder's delay.
-    size_t desde = size_t(retardo) + 529, hasta = todo.size() + 529 - size_t(relleno);
-    if (hasta < desde || hasta > todo.size()) return {};
-    return std::vector<int16_t>(todo.begin() + desde, todo.begin() + hasta);
-}
 
 int16_t BuscaSonido(const char* nombre) {
     for (int16_t i = 0; i < NumSonidos; ++i)
