@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/formularios.h"
+#include "craft/nave.h"
 #include "craft/perdida.h"
+#include "tests/apoyo/paisaje.h"
 #include "tests/apoyo/traza.h"
 #include "tests/apoyo/vuelo_comun.h"
 
@@ -205,6 +207,40 @@ TEST_F(Vuelta, CuartaPerdida) {
     EXPECT_EQ(Cuenta(Sonido("Play", "abre_compuerta.mp3")), 0);
     ASSERT_TRUE(PicVisible.Retenida);
     EXPECT_EQ(PicVisible.Retenida->Pixel(700, 10), RGB(1, 2, 3));
+}
+
+// The third craft lost, the fourth comes out of the hangar and flies in its own colour; only
+// its loss ends the game.
+TEST_F(Vuelta, LaTerceraPerdidaLanzaLaCuarta) {
+    const Color colores[4] = {RGB(0, 0, 250), RGB(250, 0, 0), RGB(250, 220, 0), RGB(10, 240, 30)};
+    HojaDePrueba tira(FormNave().TiraNave);
+    for (int n = 0; n < 4; n++) tira.Celda(0, 65 * n, 64, 64, colores[n]);
+    tira.Celda(0, 260, 64, 64, Negro);
+    NaveActual = 2;
+    NaveCaida = 0;
+    // The game-over screen, should it show, gets Esc, which ends the program.
+    int gameOver = 0;
+    NuloAlBombear([&](uint64_t) {
+        if (NuloHayModal() && NuloEventosPendientes() == 0) {
+            gameOver++;
+            NuloEncolaPulsacion(CodEsc);
+        }
+    });
+    DestruyeNave();
+    EXPECT_NO_THROW(VuelveAngar()) << "the game ended on losing the third craft";
+    EXPECT_EQ(gameOver, 0);
+    EXPECT_EQ(NaveActual, 3);
+    EXPECT_EQ(NaveCaida, 0);
+    EXPECT_EQ(Medidas(CajaDeColor(PicVisible, colores[3])), Medidas(473, 474, 64, 64));
+    Caja(PicScroll, 0, 0, 1023, 1023, Blanco);
+    PintaNave();
+    EXPECT_EQ(Medidas(CajaDeColor(PicScroll, colores[3])), Medidas(480, 480, 64, 64));
+
+    DestruyeNave();
+    EXPECT_THROW(VuelveAngar(), FinPrograma);
+    EXPECT_EQ(gameOver, 1);
+    EXPECT_EQ(NaveActual, 4);
+    NuloAlBombear(nullptr);
 }
 
 }  // namespace
