@@ -251,8 +251,14 @@ TEST(CatalogoNaves, ElRumboKApuntaKVeces11Grados) {
             }
         }
     }
-    // The mini-map arrow is too small for its centroid: its heading-0 outline turned k steps
-    // matches heading k best.
+    // The mini-map arrow is too small for its centroid: at heading 0 its head, wider than the
+    // shaft, lies above the centre; its heading-0 outline turned k steps matches heading k best.
+    int arriba = 0, abajo = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            if (std::fabs(x + 0.5 - 8) > 3.5 && n.TiraNavita.Pixel(x, 16 + y) != Blanco_) (y < 8 ? arriba : abajo)++;
+    EXPECT_GT(arriba, 0) << "TiraNavita heading 0: no arrowhead above the centre";
+    EXPECT_EQ(abajo, 0) << "TiraNavita heading 0: the arrowhead lies below the centre";
     for (int k : {1, 3, 4, 8, 11, 16, 19, 24, 28, 31})
         EXPECT_EQ(RumboPorGiro(n.TiraNavita, {0, 16, 16, 16}, {16 * k, 16, 16, 16}), k) << "TiraNavita heading " << k;
     // The flame points backwards, along heading k + 16.
@@ -287,19 +293,25 @@ TEST(CatalogoNaves, GeometriaDeLaNave) {
                 if (x >= 0 && y >= 0 && x < 64 && y < 64 && std::hypot(x - cx, y - cy) <= 13)
                     cerca |= negro(65 * k + x, 260 + y);
         EXPECT_TRUE(cerca) << "muzzle of heading " << k;
-        // At speed 1 the flame's root, its pixel nearest the craft's centre, lies under the craft.
+        // At speed 1 the flame's root, its pixel nearest the craft's centre, lies under the craft;
+        // most of the rest streams out behind it, where it shows.
         int32_t fx, fy;
         DesplazamientoChorro(k, 1, fx, fy);
         double mejor = 1e9;
-        int rx = 0, ry = 0;
+        int rx = 0, ry = 0, llama = 0, tapada = 0;
         for (int y = 0; y < 35; y++)
             for (int x = 0; x < 35; x++)
                 if (n.tirachorro.Pixel(36 * k + x, 108 + y) == 0) {
-                    double d = std::hypot(fx + x + 0.5 - 32, fy + y + 0.5 - 32);
-                    if (d < mejor) { mejor = d; rx = fx + x; ry = fy + y; }
+                    int lx = fx + x, ly = fy + y;  // in the craft's cell
+                    double d = std::hypot(lx + 0.5 - 32, ly + 0.5 - 32);
+                    if (d < mejor) { mejor = d; rx = lx; ry = ly; }
+                    llama++;
+                    tapada += lx >= 0 && ly >= 0 && lx < 64 && ly < 64 && negro(65 * k + lx, 260 + ly);
                 }
         ASSERT_LT(mejor, 1e9) << k;
         EXPECT_TRUE(rx >= 0 && ry >= 0 && rx < 64 && ry < 64 && negro(65 * k + rx, 260 + ry)) << "flame root, heading " << k;
+        EXPECT_LT(tapada * 3, llama * 2) << "flame of heading " << k << ": " << tapada << " of its " << llama
+                                         << " pixels lie under the craft";
     }
 }
 
