@@ -7,6 +7,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "base/estado.h"
 #include "base/rutinas.h"
 
 namespace {
@@ -85,6 +86,12 @@ TipoFormOvnis& FormOvnis() { return Formulario<TipoFormOvnis>(); }
 TipoFormNubes& FormNubes() { return Formulario<TipoFormNubes>(); }
 TipoFormNodriza& FormNodriza() { return Formulario<TipoFormNodriza>(); }
 TipoFormNodrizaV& FormNodrizaV() { return Formulario<TipoFormNodrizaV>(); }
+
+void PintaExplosion(int32_t x, int32_t y, uint8_t c) {
+    const Superficie& tira = FormNave().TiraExplosion;
+    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 65, 64, 64, Rop::MERGEPAINT);
+    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 1, 64, 64, Rop::SRCAND);
+}
 
 void CargaCatalogo() {
     PorCadaFormulario([]<class T>(const char*) { Formulario<T>(); });

@@ -83,6 +83,8 @@ struct TipoFormNave {
     Superficie NaveFrente;     // 170 x 726
 };
 TipoFormNave& FormNave();
+// Explosion frame c, stretched to 128 x 128 straight onto the shown view at (x, y).
+void PintaExplosion(int32_t x, int32_t y, uint8_t c);
 
 struct TipoFormOvnis {
     Superficie ImpactoAmarillo;  // 141 x 282

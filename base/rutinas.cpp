@@ -1,12 +1,11 @@
 // Shared routines: random numbers and letters, the view test, angles, percentages, the camera
-// step, steering by direction letters, sound commands, the counted wait and the explosion frame.
+// step, steering by direction letters, sound commands and the counted wait.
 #include "base/rutinas.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "assets/formularios.h"
 #include "base/estado.h"
 #include "base/redondeo.h"
 #include "platform/plataforma.h"
@@ -147,10 +146,4 @@ void OrdenSonidoArchivo(std::string_view Orden, std::string_view Archivo) {
 
 void Espera(int32_t bombeos) {
     for (int32_t n = 0; n < bombeos; n++) BombeaMensajes();
-}
-
-void PintaExplosion(int32_t x, int32_t y, uint8_t c) {
-    const Superficie& tira = FormNave().TiraExplosion;
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 65, 64, 64, Rop::MERGEPAINT);
-    StretchBlt(PicVisible, x, y, 128, 128, tira, 64 * c, 1, 64, 64, Rop::SRCAND);
 }

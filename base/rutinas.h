@@ -1,7 +1,7 @@
 // Small routines every module shares: random numbers and letters, the view test, angles,
 // percentages, the camera step, a course steered by direction letters, number lists for
-// constant tables, sound commands for the Sonidos folder, the counted wait, the explosion
-// frame every explosion draws, and the one error that stops start-up.
+// constant tables, sound commands for the Sonidos folder, the counted wait, and the one error
+// that stops start-up.
 #pragma once
 
 #include <array>
@@ -74,5 +74,3 @@ constexpr std::array<int16_t, N> ListaDeNumeros(std::string_view texto) {
 
 // Counted wait: the message pump, n times.
 void Espera(int32_t bombeos);
-// Explosion frame c, stretched to 128 x 128 straight onto the shown view at (x, y).
-void PintaExplosion(int32_t x, int32_t y, uint8_t c);
