@@ -356,27 +356,24 @@ struct TipoHuella {
     std::vector<int32_t> Rms, Cruces;
 };
 
-// Zero crossings of the sound smoothed over 8 samples (a low-pass near 5 kHz): the hiss an
-// encoder adds or takes above that does not count, the pitch does.
-int32_t Cruces(const std::vector<int16_t>& m, size_t desde, size_t hasta) {
-    int32_t c = 0, signo = 0, suma = 0;
-    for (size_t k = desde >= 8 ? desde - 8 : 0; k < hasta; k++) {
-        suma += m[k] - (k >= 8 ? m[k - 8] : 0);
-        const int32_t ahora = suma > 0 ? 1 : suma < 0 ? -1 : signo;
-        if (k >= desde && signo && ahora != signo) c++;
-        signo = ahora;
-    }
-    return c;
-}
-
+// Zero crossings are counted on the sound smoothed over 8 samples (a low-pass near 5 kHz): the
+// hiss an encoder adds or takes above that does not count, the pitch does.
 TipoHuella HuellaDe(const std::vector<int16_t>& m) {
     TipoHuella h{m.size(), {}, {}};
+    int32_t suma = 0, signo = 0;
     for (size_t v = 0; v < m.size(); v += Ventana) {
         const size_t fin = std::min(m.size(), v + Ventana);
         double e = 0;
-        for (size_t k = v; k < fin; k++) e += double(m[k]) * m[k];
+        int32_t cruces = 0;
+        for (size_t k = v; k < fin; k++) {
+            e += double(m[k]) * m[k];
+            suma += m[k] - (k >= 8 ? m[k - 8] : 0);
+            const int32_t ahora = suma > 0 ? 1 : suma < 0 ? -1 : signo;
+            if (signo && ahora != signo) cruces++;
+            signo = ahora;
+        }
         h.Rms.push_back(int32_t(std::lround(std::sqrt(e / double(fin - v)))));
-        h.Cruces.push_back(Cruces(m, v, fin));
+        h.Cruces.push_back(cruces);
     }
     return h;
 }
@@ -441,15 +438,16 @@ std::string ComparaSonido(const fs::path& ruta, const std::vector<std::string>& 
             cruzaban += cruces[v];
         }
     }
+    std::string d;
     if (distintas)
-        return "loudness changed in " + std::to_string(distintas) + " windows of 10 ms; at " + Segundos(primera) +
-               " RMS " + std::to_string(h.Rms[primera]) + ", the record has " + std::to_string(rms[primera]);
-    if (diferencia > 0.12 * total)
-        return "loudness changed by " + std::to_string(int(100 * diferencia / total)) + " % on average";
+        d = "loudness changed in " + std::to_string(distintas) + " windows of 10 ms; at " + Segundos(primera) +
+            " RMS " + std::to_string(h.Rms[primera]) + ", the record has " + std::to_string(rms[primera]);
+    else if (diferencia > 0.12 * total)
+        d = "loudness changed by " + std::to_string(int(100 * diferencia / total)) + " % on average";
     if (std::abs(cruzan - cruzaban) > 0.04 * double(cruzaban))
-        return "pitch changed: " + std::to_string(cruzan) + " zero crossings in the loud windows, the record has " +
-               std::to_string(cruzaban);
-    return "";
+        d += std::string(d.empty() ? "" : "; ") + "pitch changed: " + std::to_string(cruzan) +
+             " zero crossings in the loud windows, the record has " + std::to_string(cruzaban);
+    return d;
 }
 
 const TipoForma FormaSonido{GrabaSonido, ComparaSonido};
