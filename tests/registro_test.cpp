@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -298,7 +299,7 @@ std::string ComparaMapa(const fs::path& ruta, const std::vector<std::string>& re
                 primera = "; the first at column " + std::to_string(c / 2) + ", row " + std::to_string(f - 1) + ": code 0x" +
                           ahora[f].substr(c, 2) + ", the record has 0x" + registro[f].substr(c, 2);
     }
-    return distintas ? std::to_string(distintas) + " cells changed" + primera : "";
+    return distintas ? "changed cells: " + std::to_string(distintas) + primera : "";
 }
 
 const TipoForma FormaMapa{GrabaMapa, ComparaMapa};
@@ -332,8 +333,8 @@ std::string ComparaManual(const fs::path& ruta, const std::vector<std::string>& 
     std::string cuales;
     for (size_t i = 0; i < std::min(ahora.size(), registro.size()); i++)
         if (ahora[i] != registro[i] && distintas++ < 3)
-            cuales += "; line " + std::to_string(i + 1) + " now reads: " + texto[i].substr(0, 100);
-    std::string d = distintas ? std::to_string(distintas) + " lines changed" + cuales : "";
+            cuales += "; line " + std::to_string(i + 1) + " now reads: " + texto[i].substr(0, 240);
+    std::string d = distintas ? "changed lines: " + std::to_string(distintas) + cuales : "";
     if (ahora.size() != registro.size())
         d = std::to_string(ahora.size()) + " lines, the record has " + std::to_string(registro.size()) +
             (d.empty() ? "" : "; " + d);
@@ -454,6 +455,104 @@ const TipoForma FormaSonido{GrabaSonido, ComparaSonido};
 
 TEST(Registro, CadaSonidoEsElAnotado) {
     CompruebaCarpeta(Build() / "Sonidos", {".wav", ".mp3"}, Registro / "Sonidos", FormaSonido);
+}
+
+// The record's checks themselves, on copies of the build's files spoiled as a faulty painter,
+// synthesis or writer would spoil them: each is named with what changed, and an untouched copy
+// passes. Should a tolerance grow until a fault a player notices slips through, this fails.
+TEST(Registro, UnCambioQueSeNotaNombraSuArchivo) {
+    const fs::path dir = fs::temp_directory_path() / ("registro_" + std::to_string(getpid()));
+    auto dibujo = [](const fs::path& f, const std::function<void(Superficie&)>& cambia) {
+        Superficie s;
+        std::string error;
+        ASSERT_TRUE(CargaBMP(s, f.string(), error)) << error;
+        cambia(s);
+        ASSERT_TRUE(GuardaBMP(s, f.string()));
+    };
+    auto texto = [](const fs::path& f, const std::string& antes, const std::string& despues) {
+        Bytes b = Lee(f);
+        std::string t(b.begin(), b.end());
+        const size_t p = t.find(antes);
+        ASSERT_NE(p, std::string::npos) << antes;
+        t.replace(p, antes.size(), despues);
+        std::ofstream(f, std::ios::binary) << t;
+    };
+    struct Caso {
+        const char* nombre;
+        std::string archivo, registro;  // relative to the build folder and to the record
+        const TipoForma* forma;
+        std::function<void(const fs::path&)> estropea;
+        const char* dice;
+    } casos[] = {
+        {"untouched", "Dibujos/FormSprites.VehiculoE1.bmp", "Dibujos/FormSprites.VehiculoE1.bmp.txt", &FormaDibujo,
+         [](const fs::path&) {}, ""},
+        {"a car facing the other way", "Dibujos/FormSprites.VehiculoE1.bmp", "Dibujos/FormSprites.VehiculoE1.bmp.txt",
+         &FormaDibujo,
+         [&](const fs::path& f) {
+             dibujo(f, [](Superficie& s) {
+                 for (int32_t y = 0; y < s.Alto; y++) std::reverse(s.Px + y * s.Paso, s.Px + y * s.Paso + s.Ancho);
+             });
+         },
+         "blocks of 8 x 8 pixels changed colour"},
+        {"the traffic lights a shade redder", "Dibujos/FormSprites.Semaforos.bmp",
+         "Dibujos/FormSprites.Semaforos.bmp.txt", &FormaDibujo,
+         [&](const fs::path& f) {
+             dibujo(f, [](Superficie& s) {
+                 for (int32_t y = 0; y < s.Alto; y++)
+                     for (int32_t x = 0; x < s.Ancho; x++) {
+                         Color& c = s.Px[y * s.Paso + x];
+                         c = RGB(std::min(255, Rojo(c) + 12), Verde(c), Azul(c));
+                     }
+             });
+         },
+         "blocks of 8 x 8 pixels changed colour"},
+        {"the other scream in its place", "Sonidos/gritotia.mp3", "Sonidos/gritotia.mp3.txt", &FormaSonido,
+         [](const fs::path& f) { fs::copy_file(Build() / "Sonidos/gritotio.mp3", f, fs::copy_options::overwrite_existing); },
+         "loudness changed"},
+        {"the sonar a semitone higher", "Sonidos/Sonar.wav", "Sonidos/Sonar.wav.txt", &FormaSonido,
+         [](const fs::path& f) {
+             Bytes b = Lee(f);
+             const std::vector<int16_t> m = LeeWav(b);
+             ASSERT_FALSE(m.empty());
+             for (size_t i = 0; i < m.size(); i++) {
+                 const double t = double(i) * 1.06;
+                 const size_t k = size_t(t);
+                 const double v = k + 1 < m.size() ? m[k] + (t - double(k)) * (m[k + 1] - m[k]) : 0.0;
+                 const uint16_t u = uint16_t(int16_t(std::lround(v)));
+                 b[44 + 2 * i] = uint8_t(u & 255);
+                 b[45 + 2 * i] = uint8_t(u >> 8);
+             }
+             std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+         },
+         "pitch changed"},
+        {"one cell of the map", "MapaDim.map", "MapaDim.map.txt", &FormaMapa,
+         [](const fs::path& f) {
+             std::fstream m(f, std::ios::binary | std::ios::in | std::ios::out);
+             m.seekg(4 + 80 * 160 + 37);
+             const char c = char(m.get() ^ 1);
+             m.seekp(4 + 80 * 160 + 37);
+             m.put(c);
+         },
+         "the first at column 37, row 80"},
+        {"one line of the manual", "Manual.rtf", "Manual.rtf.txt", &FormaManual,
+         [&](const fs::path& f) { texto(f, "la velocidad 10.", "la velocidad 9."); }, "changed lines: 1; line "},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove_all(dir);
+        const fs::path copia = dir / caso.archivo;
+        fs::create_directories(copia.parent_path());
+        fs::copy_file(Build() / caso.archivo, copia);
+        caso.estropea(copia);
+        const std::string d = RevisaArchivo(copia, Registro / caso.registro, *caso.forma);
+        if (*caso.dice == 0) {
+            EXPECT_EQ(d, "");
+        } else {
+            EXPECT_EQ(d.rfind(copia.string() + ": ", 0), 0u) << d;
+            EXPECT_NE(d.find(caso.dice), std::string::npos) << d;
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
