@@ -66,6 +66,12 @@ void AbrePantallaSDL() {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     sigaction(SIGPIPE, &sa, nullptr);
+    // Before video starts: older SDL reads these only then. The accelerated path costs about
+    // 15 ms a frame under X; the software frame buffer lets us send only the rectangles that
+    // changed, and never waits for the display's sync.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     // The user's own choice of driver is taken as it is, offscreen included.

@@ -468,11 +468,6 @@ void FijaRitmoSDL(bool activo) { Sdl().ConRitmo = activo; }
 
 void MuestraVentanaPrincipal(Ventana& v) {
     auto& s = Sdl();
-    // The accelerated path costs about 15 ms a frame under X; the software frame buffer lets
-    // us send only the rectangles that changed, and never waits for the display's sync.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     PresentaVistaCompleta = Presenta;
     CopiaYPresentaVista = CopiaYPresenta;
     AbrePantallaSDL();
