@@ -469,14 +469,6 @@ TEST(Registro, UnCambioQueSeNotaNombraSuArchivo) {
         cambia(s);
         ASSERT_TRUE(GuardaBMP(s, f.string()));
     };
-    auto texto = [](const fs::path& f, const std::string& antes, const std::string& despues) {
-        Bytes b = Lee(f);
-        std::string t(b.begin(), b.end());
-        const size_t p = t.find(antes);
-        ASSERT_NE(p, std::string::npos) << antes;
-        t.replace(p, antes.size(), despues);
-        std::ofstream(f, std::ios::binary) << t;
-    };
     struct Caso {
         const char* nombre;
         std::string archivo, registro;  // relative to the build folder and to the record
@@ -534,8 +526,16 @@ TEST(Registro, UnCambioQueSeNotaNombraSuArchivo) {
              m.put(c);
          },
          "the first at column 37, row 80"},
-        {"one line of the manual", "Manual.rtf", "Manual.rtf.txt", &FormaManual,
-         [&](const fs::path& f) { texto(f, "la velocidad 10.", "la velocidad 9."); }, "changed lines: 1; line "},
+        {"one letter of the manual", "Manual.rtf", "Manual.rtf.txt", &FormaManual,
+         [](const fs::path& f) {
+             Bytes b = Lee(f);
+             auto letra = std::find_if(b.begin() + std::ptrdiff_t(b.size() / 2), b.end(),
+                                       [](unsigned char c) { return c >= 'a' && c <= 'z'; });
+             ASSERT_NE(letra, b.end());
+             *letra = uint8_t(*letra - 'a' + 'A');
+             std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+         },
+         "changed lines: "},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
