@@ -5,8 +5,8 @@
 # ends within 5 s with status 1 (a crash or an abort would give more) and one line naming the
 # file. Then what must not stop the game: a FIFO, a link to /dev/zero and a cut MP3 among the
 # sounds (it plays, silent for them, says nothing, and Esc ends it at once); too little address
-# space, and a town picture that shrinks while the game reads it (it plays, or says one line and
-# ends with status 1; never a signal, never a hang).
+# space, and a town picture that shrinks while the game reads it (it plays, showing the picture
+# whole, or says one line and ends with status 1; never a signal, never a hang).
 set -u
 BUILD=$(cd "${1:?usage: archivos_malos.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
@@ -76,12 +76,13 @@ acabado_o_listo() {
 }
 # The game just launched either plays (its start-up screen shows, and a key then Esc end it with
 # status 0 and nothing on stderr) or stops with status 1 and one line holding the given words.
-#   juega_o_linea <case> <words the line holds>
+# A third argument is a command that takes the first key and looks at the play instead.
+#   juega_o_linea <case> <words the line holds> [<command>]
 juega_o_linea() {
-    local caso=$1 dice=$2
+    local caso=$1 dice=$2 mira=${3:-}
     espera 60 acabado_o_listo || falla "$caso: neither ended nor showed its start-up screen in 60 s"
     if kill -0 "$JPID" 2>/dev/null; then
-        xdotool key space
+        if [ -n "$mira" ]; then "$mira" "$caso"; else xdotool key space; fi
         esc_hasta_el_fin
     else
         espera_fin 10
@@ -106,20 +107,52 @@ for gib in 1 2; do
     juega_o_linea "an address-space limit of $gib GiB" "not enough memory"
 done
 
-# The picture cut to half for a moment and grown back, again and again, while the game starts
-# and reads it: a reader that maps the file dies of SIGBUS.
+# In play, the Spectrum town in view, paused: every row of the view must be the picture's own
+# at the place it shows, never rows of another place or never filled; the actors over the town
+# differ only in small patches.
+vista_entera() {
+    local caso=$1 r x y distintos filas
+    xdotool key Escape  # skips the opening show: the craft flies at once
+    en_juego
+    xdotool key F8
+    espera 10 es_spectrum || falla "$caso: F8 does not show the Spectrum town"
+    xdotool key F2
+    espera_quieta vista || falla "$caso: paused, the view still changes ($QUIETOS pixels in a second)"
+    r=$("$BUILD/compara_vista" "$TMPE2E/vista1.ppm" "$VISTA" "$BUILD/MapaSpectrum.bmp") ||
+        falla "$caso: the view is no part of the Spectrum town: its rows are not the picture's"
+    read -r x y distintos filas <<<"$r"
+    [ "$filas" = 0 ] || falla "$caso: $filas rows of the view are not the picture's (the view at $x, $y)"
+    [ "$distintos" -lt 60000 ] || falla "$caso: $distintos pixels of the view are not the picture's (the view at $x, $y)"
+    echo "ok: $caso: the view shows the picture at $x, $y whole ($distintos pixels under the actors)"
+}
+
+# The picture cut to a quarter the moment the game has it open, and grown back with its own
+# bytes a second later: whether the cut comes before the header is read, during the pixels or
+# after them, a reader that maps the file dies of SIGBUS, and one that takes a short read for
+# the end shows rows it read before, or none. The rows the view first shows lie past the cut.
 prepara
 rm "$JUEGO/MapaSpectrum.bmp"
 cp "$BUILD/MapaSpectrum.bmp" "$JUEGO/"
-entero=$(stat -c %s "$JUEGO/MapaSpectrum.bmp")
+corte=$(($(stat -c %s "$JUEGO/MapaSpectrum.bmp") / 4))
+tail -c +$((corte + 1)) "$BUILD/MapaSpectrum.bmp" >"$TMPE2E/resto"
+# Builtins only, so that the look takes no fork and the cut comes while the reading goes on.
+abierta() {
+    local f
+    for f in /proc/"$JPID"/fd/*; do [ "$f" -ef "$JUEGO/MapaSpectrum.bmp" ] && return 0; done
+    return 1
+}
 lanza 6000000
+# Should the look miss an open that short, the cut comes after the reading and the game must
+# show the picture whole.
 SECONDS=0
-while kill -0 "$JPID" 2>/dev/null && [ $SECONDS -lt 6 ]; do
-    truncate -s $((entero / 2)) "$JUEGO/MapaSpectrum.bmp"
-    truncate -s "$entero" "$JUEGO/MapaSpectrum.bmp"
-    sleep 0.01
+until abierta || [ $SECONDS -ge 10 ]; do
+    kill -0 "$JPID" 2>/dev/null || break
 done
-juega_o_linea "a picture that shrinks while it is read" "MapaSpectrum.bmp: "
+truncate -s "$corte" "$JUEGO/MapaSpectrum.bmp"
+sleep 1
+cat "$TMPE2E/resto" >>"$JUEGO/MapaSpectrum.bmp"
+rm "$TMPE2E/resto"
+juega_o_linea "a picture that shrinks while it is read" "MapaSpectrum.bmp: " vista_entera
 
 # Sounds of its own: the laser's a FIFO, the explosion's a link to /dev/zero, the missile's an
 # MP3 cut short.
