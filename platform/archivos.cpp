@@ -24,7 +24,13 @@ int AbreArchivoRegular(const std::string& ruta, int64_t& largo, std::string& err
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
     int fd = open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = ruta + ": cannot open (" + std::strerror(errno) + ")";
+        const int e = errno;
+        // A relative path was looked for in the working folder: name it, since the game may
+        // have been started from another one.
+        std::string donde;
+        char cwd[4096];
+        if (!ruta.empty() && ruta[0] != '/' && getcwd(cwd, sizeof cwd)) donde = std::string(" in ") + cwd;
+        error = ruta + ": cannot open" + donde + " (" + std::strerror(e) + ")";
         return -1;
     }
     struct stat st;

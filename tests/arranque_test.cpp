@@ -342,26 +342,55 @@ TEST_F(Arranque, LoQuePasaDeUnNivelAlSiguiente) {
     EXPECT_EQ(NumAves, 100);
 }
 
-// A file start-up needs, missing or malformed: one line on stderr naming it, status 1.
+// A cell map that reads cleanly: `entradas` lane entries on the top row, and one crossing's four
+// corners when `cruce`.
+std::string MapaLegible(int entradas, bool cruce) {
+    std::string m = std::string("\x9f\0\x9f\0", 4) + std::string(160 * 160, '\0');
+    auto pon = [&](int x, int y, char cod) { m[4 + size_t(y) * 160 + size_t(x)] = cod; };
+    for (int x = 10; x < 10 + entradas; x++) pon(x, 0, 3);
+    if (cruce) {
+        pon(20, 20, 7);
+        pon(23, 20, 9);
+        pon(20, 23, 13);
+        pon(23, 23, 15);
+    }
+    return m;
+}
+
+// A file start-up needs, missing, malformed or not a playable town: one line on stderr naming it
+// and what is wrong, status 1.
 struct ArchivoMalo {
     const char* nombre;
     const char* archivo;  // which file is spoiled
     std::string contenido;  // empty: the file is missing
+    std::string dice;       // what the line holds; {carpeta} stands for the folder start-up ran in
 };
 
 TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
     const std::vector<ArchivoMalo> casos = {
-        {"mapa ausente", "MapaDim.map", ""},
-        {"mapa corto", "MapaDim.map", std::string("\x9f\0\x9f\0\x01\x02", 6)},
+        {"mapa ausente", "MapaDim.map", "",
+         "MapaDim.map: cannot open in {carpeta} (No such file or directory)"},
+        {"mapa corto", "MapaDim.map", std::string("\x9f\0\x9f\0\x01\x02", 6),
+         "MapaDim.map: the file is shorter than its sizes"},
         {"mapa de otras medidas", "MapaDim.map",
-         std::string("\x63\0\x63\0", 4) + std::string(100 * 100, '\0')},
-        {"bmp ausente", "MapaSpectrum.bmp", ""},
-        {"bmp que no es bmp", "MapaSpectrum.bmp", "esto no es una imagen"},
+         std::string("\x63\0\x63\0", 4) + std::string(100 * 100, '\0'),
+         "MapaDim.map: the sizes are 99 and 99, they must be 159 and 159"},
+        {"bmp ausente", "MapaSpectrum.bmp", "",
+         "{carpeta}/MapaSpectrum.bmp: cannot open (No such file or directory)"},
+        {"bmp que no es bmp", "MapaSpectrum.bmp", "esto no es una imagen", "MapaSpectrum.bmp: not a BMP file"},
         {"mapa con un código que el pueblo no usa", "MapaDim.map",
-         std::string("\x9f\0\x9f\0", 4) + std::string(160 * 160, '\x08').replace(5, 1, "\x4d")},
+         std::string("\x9f\0\x9f\0", 4) + std::string(160 * 160, '\x08').replace(5, 1, "\x4d"),
+         "MapaDim.map: the cell at column 5, row 0 holds code 77, which the town does not use"},
         {"bmp que dice medir 32768 x 32768", "MapaSpectrum.bmp",
          std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x80\0\0\0\x80\0\0\x01\0\x18\0", 30) +
-             std::string(24, '\0')},
+             std::string(24, '\0'),
+         "MapaSpectrum.bmp: the image is 32768 x 32768, it must be 6400 x 6400"},
+        // Maps that read cleanly but are no town the game can play.
+        {"mapa con 39 entradas", "MapaDim.map", MapaLegible(39, true),
+         "MapaDim.map: 39 lane entries on the border, there must be 40"},
+        {"mapa con 41 entradas", "MapaDim.map", MapaLegible(41, true),
+         "MapaDim.map: 41 lane entries on the border, there must be 40"},
+        {"mapa sin cruces", "MapaDim.map", MapaLegible(40, false), "MapaDim.map: the map has no crossing"},
     };
     for (const ArchivoMalo& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -378,15 +407,24 @@ TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
         NuloReinicia();
         NuloFijaCarpeta(dir.string());
         int estado;
-        std::string err;
+        std::string err, dice = c.dice;
         {
             EnCarpeta en(dir);
+            const std::string marca = "{carpeta}";
+            if (const size_t k = dice.find(marca); k != std::string::npos)
+                dice.replace(k, marca.size(), fs::current_path().string());
+            // Should start-up wrongly go on, the queued close ends it where it waits for a key.
+            NuloEncolaCierre();
             testing::internal::CaptureStderr();
-            estado = ArrancaJuego();
+            try {
+                estado = ArrancaJuego();
+            } catch (const FinPrograma&) {
+                estado = 0;
+            }
             err = testing::internal::GetCapturedStderr();
         }
-        EXPECT_EQ(estado, 1);
-        EXPECT_NE(err.find(c.archivo), std::string::npos) << err;
+        EXPECT_EQ(estado, 1) << "start-up went on into the game";
+        EXPECT_NE(err.find(dice), std::string::npos) << "the line: " << err << "expected in it: " << dice;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         fs::remove_all(dir);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bad files in place of the two the game reads at start-up: a FIFO for either, a cell map with a
 # code the town does not use, a town picture whose header claims 32768 x 32768 (in a sparse file
-# long enough for it, under a memory limit that holds the game but not such a picture). Each
+# long enough for it, under a memory limit that holds the game but not such a picture), and the
+# game started from a folder with no map (the line names that folder). Each
 # ends within 5 s with status 1 (a crash or an abort would give more) and one line naming the
 # file. Then what must not stop the game: a FIFO, a link to /dev/zero and a cut MP3 among the
 # sounds (it plays, silent for them, says nothing, and Esc ends it at once); too little address
@@ -26,11 +27,12 @@ prepara() {
     ln -s "$BUILD/MapaSpectrum.bmp" "$JUEGO/MapaSpectrum.bmp"
 }
 
-# Runs the game on the prepared folder; checks the end, the status and the one line.
+# Runs the game of the prepared folder, from that folder or from DESDE; checks the end, the
+# status and the one line.
 #   comprueba <case> <file named> <words the line holds>
 comprueba() {
     local caso=$1 archivo=$2 dice=$3
-    (cd "$JUEGO" && ulimit -v 6000000 && exec ./vantrelle) \
+    (cd "${DESDE:-$JUEGO}" && ulimit -v 6000000 && exec "$JUEGO/vantrelle") \
         >"$TMPE2E/salida" 2>"$TMPE2E/errores" &
     JPID=$!
     espera_fin 5
@@ -55,6 +57,12 @@ prepara
 printf '\115' | dd of="$JUEGO/MapaDim.map" bs=1 seek=$((4 + 9 * 160 + 17)) conv=notrunc status=none
 comprueba "a cell code the town does not use" "MapaDim.map" \
     "the cell at column 17, row 9 holds code 77, which the town does not use"
+
+# Started from another folder, which holds no map: the line names the folder it looked in.
+prepara
+fuera=$(cd "$TMPE2E" && pwd -P)
+DESDE=$fuera comprueba "started from another folder" "MapaDim.map" \
+    "cannot open in $fuera (No such file or directory)"
 
 prepara
 rm "$JUEGO/MapaSpectrum.bmp"
