@@ -125,10 +125,12 @@ void CompruebaArchivo(const fs::path& archivo, const fs::path& registro, const T
 // ---------------------------------------------------------------- pictures
 
 // A picture as the mean colour of square blocks (the last row and column of blocks may be cut
-// short by the edge). Blocks of 8 pixels, coarser only for pictures so large that the record
-// would grow past 40000 blocks (the towns: a street moved by one 40-pixel cell still shows).
+// short by the edge). Blocks of 8 by 8 of the picture's own pixels (the Spectrum look paints
+// squares of 2), coarser only for pictures so large that the record would grow past 40000
+// blocks (the towns: a street moved by one 40-pixel cell still shows).
 struct TipoMedias {
     int32_t Ancho = 0, Alto = 0, Lado = 0;
+    int32_t Grano = 1;  // side of the squares the picture is painted in
     std::vector<Color> Media;  // row by row
     int32_t Columnas() const { return (Ancho + Lado - 1) / Lado; }
     int32_t Filas() const { return (Alto + Lado - 1) / Lado; }
@@ -138,8 +140,8 @@ struct TipoMedias {
     }
 };
 
-TipoMedias MediasDe(const Superficie& s) {
-    TipoMedias m{s.Ancho, s.Alto, 8, {}};
+TipoMedias MediasDe(const Superficie& s, int32_t grano) {
+    TipoMedias m{s.Ancho, s.Alto, 8 * grano, grano, {}};
     while (int64_t(m.Columnas()) * m.Filas() > 40000) m.Lado *= 2;
     const int32_t cols = m.Columnas();
     std::vector<uint64_t> suma(size_t(cols) * m.Filas() * 3, 0);
@@ -162,9 +164,10 @@ TipoMedias MediasDe(const Superficie& s) {
     return m;
 }
 
-// First line "width height side", then one line per row of blocks, RRGGBB per block.
+// First line "width height side grain", then one line per row of blocks, RRGGBB per block.
 std::vector<std::string> TextoMedias(const TipoMedias& m) {
-    std::vector<std::string> l{std::to_string(m.Ancho) + " " + std::to_string(m.Alto) + " " + std::to_string(m.Lado)};
+    std::vector<std::string> l{std::to_string(m.Ancho) + " " + std::to_string(m.Alto) + " " + std::to_string(m.Lado) +
+                               " " + std::to_string(m.Grano)};
     for (int32_t by = 0; by < m.Filas(); by++) {
         std::string fila;
         for (int32_t bx = 0; bx < m.Columnas(); bx++) {
@@ -183,7 +186,7 @@ TipoMedias MediasDeTexto(const std::vector<std::string>& l) {
     TipoMedias m;
     if (l.empty()) return m;
     std::istringstream cab(l[0]);
-    if (!(cab >> m.Ancho >> m.Alto >> m.Lado) || m.Ancho <= 0 || m.Alto <= 0 || m.Lado <= 0 ||
+    if (!(cab >> m.Ancho >> m.Alto >> m.Lado >> m.Grano) || m.Ancho <= 0 || m.Alto <= 0 || m.Lado <= 0 ||
         int32_t(l.size()) != 1 + m.Filas())
         return {};
     for (int32_t by = 0; by < m.Filas(); by++) {
@@ -201,15 +204,16 @@ std::string Texto(Color c) {
     return "(" + std::to_string(Rojo(c)) + ", " + std::to_string(Verde(c)) + ", " + std::to_string(Azul(c)) + ")";
 }
 
-// A block differs when one channel's mean moved by more than a pixel and a half turned from
-// black to white would move it (never less than 3 levels): what another libm may do to an edge
-// pixel or two passes, a material or a sprite changed does not.
+// A block differs when one channel's mean moved by more than one and a half of the picture's
+// squares turned from black to white would move it (never less than 3 levels): what another
+// libm or compiler does to an edge square or two passes, a material or a sprite changed does not.
 std::string DiferenciaMedias(const TipoMedias& ahora, const TipoMedias& antes) {
     if (antes.Ancho == 0) return "the record does not read as block means";
     if (ahora.Ancho != antes.Ancho || ahora.Alto != antes.Alto)
         return std::to_string(ahora.Ancho) + " x " + std::to_string(ahora.Alto) + ", the record has " +
                std::to_string(antes.Ancho) + " x " + std::to_string(antes.Alto);
-    if (ahora.Lado != antes.Lado) return "the record has blocks of another size";
+    if (ahora.Lado != antes.Lado || ahora.Grano != antes.Grano)
+        return "painted in squares of " + std::to_string(ahora.Grano) + ", the record has " + std::to_string(antes.Grano);
     int32_t distintos = 0, peor = -1, cuanto = 0;
     for (int32_t by = 0; by < ahora.Filas(); by++)
         for (int32_t bx = 0; bx < ahora.Columnas(); bx++) {
@@ -217,7 +221,7 @@ std::string DiferenciaMedias(const TipoMedias& ahora, const TipoMedias& antes) {
             const Color a = ahora.Media[size_t(i)], b = antes.Media[size_t(i)];
             const int32_t d = std::max({std::abs(Rojo(a) - Rojo(b)), std::abs(Verde(a) - Verde(b)),
                                         std::abs(Azul(a) - Azul(b))});
-            const int32_t tolera = std::max(3, 384 / ahora.Pixeles(bx, by));
+            const int32_t tolera = std::max(3, 384 * ahora.Grano * ahora.Grano / ahora.Pixeles(bx, by));
             if (d > tolera) {
                 distintos++;
                 if (d > cuanto) cuanto = d, peor = i;
@@ -230,6 +234,9 @@ std::string DiferenciaMedias(const TipoMedias& ahora, const TipoMedias& antes) {
            "): mean " + Texto(ahora.Media[size_t(peor)]) + ", the record has " + Texto(antes.Media[size_t(peor)]);
 }
 
+// The Spectrum look's pictures are painted in squares of 2 by 2 pixels.
+int32_t GranoDe(const fs::path& ruta) { return ruta.filename().string().find("Spectrum") != std::string::npos ? 2 : 1; }
+
 std::vector<std::string> GrabaDibujo(const fs::path& ruta) {
     Superficie s;
     std::string error;
@@ -237,14 +244,14 @@ std::vector<std::string> GrabaDibujo(const fs::path& ruta) {
         ADD_FAILURE() << error;
         return {};
     }
-    return TextoMedias(MediasDe(s));
+    return TextoMedias(MediasDe(s, GranoDe(ruta)));
 }
 
 std::string ComparaDibujo(const fs::path& ruta, const std::vector<std::string>& registro) {
     Superficie s;
     std::string error;
     if (!CargaBMP(s, ruta.string(), error)) return error;
-    return DiferenciaMedias(MediasDe(s), MediasDeTexto(registro));
+    return DiferenciaMedias(MediasDe(s, GranoDe(ruta)), MediasDeTexto(registro));
 }
 
 const fs::path Build() { return CarpetaBinario(); }
