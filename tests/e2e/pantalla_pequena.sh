@@ -78,24 +78,34 @@ trazo() {
                 if (m < 0) print "0 0 0"; else printf "%d %d %d\n", n[m], fx[m], fy[m]
             }'
 }
-foto sin_disparo
-read -r n0 _ <<<"$(trazo sin_disparo)"
-[ "$n0" = 0 ] || falla "the view shows a laser-like trace of $n0 pixels before any shot"
-xdotool mousemove "$PX" "$PY"
+# The trace seen in a screenshot ends at the clicked point (within 10 display pixels).
 N=0
 FX=0
 FY=0
-disparo_visto() {
-    xdotool click 1
-    foto disparo
-    read -r N FX FY <<<"$(trazo disparo)"
-    [ "$N" -ge 60 ]
+en_el_punto() {
+    read -r N FX FY <<<"$(trazo "$1")"
+    [ "$N" -ge 60 ] && [ $(((FX - PX) ** 2 + (FY - PY) ** 2)) -le 100 ]
 }
-espera 60 disparo_visto || falla "no laser trace seen on the view after clicks at ($PX, $PY)"
-dx=$((FX - PX))
-dy=$((FY - PY))
-[ $((dx * dx + dy * dy)) -le 100 ] ||
-    falla "the laser trace ($N pixels) ends at ($FX, $FY), not at the clicked point ($PX, $PY)"
+foto sin_disparo
+! en_el_punto sin_disparo || falla "before any click the view shows a trace of $N pixels ending at the point"
+xdotool mousemove "$PX" "$PY"
+# A click every 100 ms: nearly every slowed frame fires a shot. A saucer's fire may pass for a
+# trace too, so the test waits for one that ends at the point, and else names the last one seen.
+xdotool click --repeat 1200 --delay 100 1 &
+CLICS=$!
+ultimo="none"
+disparo_visto() {
+    foto disparo
+    en_el_punto disparo && return 0
+    [ "$N" -ge 60 ] && ultimo="$N pixels ending at ($FX, $FY)"
+    return 1
+}
+espera 60 disparo_visto
+visto=$?
+kill "$CLICS" 2>/dev/null
+wait "$CLICS" 2>/dev/null
+[ "$visto" = 0 ] ||
+    falla "no laser trace ended at the clicked point ($PX, $PY) in 60 s of clicks; the last trace seen: $ultimo"
 
 termina_con_esc
 echo "PASS: 1280x1024: the start-up screen scaled (RMSE $LEJOS) between black bands of 152 rows;" \
