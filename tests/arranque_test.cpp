@@ -427,6 +427,7 @@ TEST_F(Arranque, ArchivosMalosParanElArranqueConUnaLinea) {
         EXPECT_NE(err.find(dice), std::string::npos) << "the line: " << err << "expected in it: " << dice;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         fs::remove_all(dir);
+        NuloReinicia();  // the close start-up never reached must not end a later test
     }
 }
 
