@@ -241,8 +241,9 @@ TEST_F(Gente_, ElPasoLlegaCadaDosFotogramasYQuienEsperaSigueDecidiendo) {
         EXPECT_EQ(a.X, xs[f]) << "frame " << f;
         EXPECT_EQ(a.Cuadro, cuadros[f]) << "frame " << f;
         EXPECT_EQ(b.X, 800) << "frame " << f;
+        // A waiting walker stands in frame 0: its legs do not walk on the spot.
+        EXPECT_EQ(b.Cuadro, 0) << "frame " << f;
     }
-    EXPECT_EQ(b.Cuadro, 0);
     EXPECT_EQ(b.CeldaX, (800 + 26) / 40);
     EXPECT_EQ(b.CeldaY, 12);
 }
