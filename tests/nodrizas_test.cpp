@@ -366,6 +366,10 @@ TEST_F(Nodrizas_, Rayos) {
         if (k.rayos) {
             EXPECT_EQ(PicScroll.Pixel(512 + k.a1, 512 + k.b1), amarillo);
             EXPECT_EQ(PicScroll.Pixel(512 + k.a2, 512 + k.b2), amarillo);
+            // The fan opens on its own side of the beam's end: the pair of the opposite
+            // corner, mirrored through that end, stays dark.
+            EXPECT_NE(PicScroll.Pixel(512 - k.a1, 512 - k.b1), amarillo);
+            EXPECT_NE(PicScroll.Pixel(512 - k.a2, 512 - k.b2), amarillo);
         } else {
             EXPECT_EQ(CajaDeColor(PicScroll, amarillo).ancho, 0);
         }
