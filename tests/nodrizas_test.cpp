@@ -277,6 +277,18 @@ TEST_F(Nodrizas_, CuerpoYSombra) {
         MueveNodrizas();
         EXPECT_EQ(n.Cuadro, 0);
         EXPECT_EQ(CajaDeColor(PicScroll, rojo).x, 200);
+
+        // From the set-up's -1 every column shows in turn, column 2 included.
+        const Color verde = RGB(0, 200, 0);
+        h.Celda(802 + 100, 0 + 100, 10, 10, verde);
+        n.Cuadro = -1;
+        const Color vistos[] = {rojo, azul, verde, rojo};
+        for (int f = 0; f < 4; f++) {
+            Caja(PicScroll, 0, 0, 1023, 1023, Blanco);
+            MueveNodrizas();
+            EXPECT_EQ(n.Cuadro, f % 3) << "frame " << f;
+            EXPECT_EQ(CajaDeColor(PicScroll, vistos[f]).x, 200) << "frame " << f;
+        }
     }
 }
 
