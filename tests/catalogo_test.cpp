@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "assets/catalogo.h"
+#include "tests/apoyo/fifo.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ TEST(Catalogo, ElFondoDeLaVentanaEsLoQuePintaSuPintor) {
 // with one line naming that file and the fault, whatever the fault.
 TEST(Catalogo, UnaImagenQueNoSirveSeNombraEnUnaLinea) {
     const std::string victima = "FormOvnis.TiraOvni.bmp";
+    std::unique_ptr<FifoConRescate> fifo;
     struct Caso {
         const char* nombre;
         std::function<void(const fs::path&)> estropea;
@@ -84,7 +87,13 @@ TEST(Catalogo, UnaImagenQueNoSirveSeNombraEnUnaLinea) {
          },
          "truncated"},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
-        {"a FIFO", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }, "not a regular file"},
+        // Rescued: a reader that waits on it gets an empty file after a while, not a hang.
+        {"a FIFO",
+         [&](const fs::path& f) {
+             fifo = std::make_unique<FifoConRescate>(f.string());
+             EXPECT_TRUE(fifo->Creada);
+         },
+         "not a regular file"},
     };
     const fs::path dir = fs::temp_directory_path() / ("catalogo_malo_" + std::to_string(getpid()));
     for (const Caso& caso : casos) {
@@ -96,10 +105,14 @@ TEST(Catalogo, UnaImagenQueNoSirveSeNombraEnUnaLinea) {
         caso.estropea(dir / victima);
         TipoFormOvnis f;
         std::string error;
+        const auto inicio = std::chrono::steady_clock::now();
         EXPECT_FALSE(CargaReceta(RecetaDe(f), dir.string(), error));
+        // Refused at once: the FIFO's rescue comes only after 5 s.
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4)) << "it waited";
         EXPECT_NE(error.find((dir / victima).string() + ": "), std::string::npos) << error;
         EXPECT_NE(error.find(caso.dice), std::string::npos) << error;
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 0) << error;
+        fifo.reset();
     }
     fs::remove_all(dir);
 }
