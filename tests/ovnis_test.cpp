@@ -79,7 +79,10 @@ TEST_F(Ovni, RecienColocadoQuietoVeintePasos) {
     EXPECT_EQ(o.Direccion1, d1);
     EXPECT_EQ(o.Direccion2, d2);
     EXPECT_EQ(o.Velocidad, velocidad);
-    EXPECT_EQ(o.ModoAltura, modo);
+    // The altitude takes its first step in the same move, from 70: a bound that step reaches
+    // turns it round at once.
+    const bool vuelve = (modo == 1 && cota <= 71) || (modo == 2 && cota >= 69);
+    EXPECT_EQ(o.ModoAltura, vuelve ? 3 - modo : modo) << "bound " << cota;
     EXPECT_EQ(o.AlturaMax, modo == 1 ? cota : 0);  // the bound not drawn stays 0
     EXPECT_EQ(o.AlturaMin, modo == 2 ? cota : 0);
     int dx = 0, dy = 0;
