@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/formularios.h"
 #include "assets/luces.h"
 #include "assets/mapa.h"
+#include "assets/pincel.h"
 #include "platform/nulo.h"
 
 namespace {
 
 TEST(Luces, JuicioDeCadaRegla) {
-    const Color cesped = RGB(98, 142, 66), asfalto = RGB(70, 72, 76), amarillo = RGB(232, 188, 40);
+    const Color cesped = RGB(98, 142, 66), asfalto = RGB(70, 72, 76);
     // A lawn whose red and blue fall to nothing turns lime; a middling grey falls to black; a
     // grey from 128 to 150 keeps its light.
     EXPECT_FALSE(SombraBuena(cesped));
@@ -21,10 +26,6 @@ TEST(Luces, JuicioDeCadaRegla) {
     EXPECT_FALSE(SombraBuena(RGB(140, 140, 140)));
     EXPECT_TRUE(SombraBuena(RGB(200, 200, 200)));
     EXPECT_TRUE(SombraBuena(RGB(54, 54, 54)));
-    // The yellow craft under a cloud of grey 127 (OR 128) turns pink; under the clouds' greys
-    // it stays yellow.
-    EXPECT_FALSE(NubeBuena(amarillo, 127));
-    for (int g : GrisesNube) EXPECT_TRUE(NubeBuena(amarillo, g)) << g;
     // Nothing left to add is no lightening; nothing to take off is no darkening.
     EXPECT_FALSE(NubeBuena(RGB(255, 255, 255), 224));
     EXPECT_FALSE(TormentaBuena(RGB(192, 192, 192), 192));
@@ -55,33 +56,75 @@ TEST(Luces, ElTramadoDaColoresIdoneosYRespetaLosSuyos) {
     }
 }
 
-// Every distinct colour of the town picture, weighted by its pixels, under the shadow and under
-// every grey the clouds are drawn with.
+// The colours of a picture that read wrong under a rule, with their pixels, the commonest first
+// and at most a few: empty when every pixel reads right.
+template <class Regla>
+std::string Malos(const std::vector<ColorContado>& colores, Regla&& bien) {
+    std::vector<ColorContado> malos;
+    for (const ColorContado& k : colores)
+        if (!bien(k.c)) malos.push_back(k);
+    std::sort(malos.begin(), malos.end(), [](const ColorContado& a, const ColorContado& b) { return a.n > b.n; });
+    std::ostringstream o;
+    for (size_t i = 0; i < malos.size() && i < 5; i++)
+        o << std::hex << std::setw(6) << std::setfill('0') << malos[i].c << std::dec << " x " << malos[i].n << "; ";
+    if (malos.size() > 5) o << malos.size() << " colours in all";
+    return o.str();
+}
+
+// The greys the clouds are painted with besides white, read off the painted clouds.
+std::vector<std::pair<int, bool>> GrisesPintados() {
+    const TipoFormNubes& nubes = FormNubes();
+    std::vector<std::pair<int, bool>> grises;  // the grey, and whether it is the storm's too
+    for (const Superficie* s : {&nubes.Nube1, &nubes.Nube2, &nubes.Nube3}) {
+        const std::vector<int> suyos = GrisesDeNube(*s);
+        EXPECT_FALSE(suyos.empty());
+        // The first cloud is the storm too.
+        for (int g : suyos) grises.push_back({g, s == &nubes.Nube1});
+    }
+    return grises;
+}
+
+// Every pixel of the town picture reads right under the shadow and under every grey the clouds
+// are painted with: one colour that does not is a patch of the town that turns another hue.
 TEST(Luces, ElPuebloSeVeBienBajoSombrasYNubes) {
     NuloReinicia();
-    const Superficie& m = FormMapa().PicMapa;
-    const std::vector<ColorContado> colores = CuentaColores(m);
-    const double total = double(m.Ancho) * m.Alto;
-    auto Cuota = [&](auto&& bien) {
-        double si = 0;
-        for (const ColorContado& k : colores)
-            if (bien(k.c)) si += k.n;
-        return si / total;
-    };
-    EXPECT_GE(Cuota(SombraBuena), 0.75);
-
-    const TipoFormNubes& nubes = FormNubes();
-    for (const Superficie* s : {&nubes.Nube1, &nubes.Nube2, &nubes.Nube3}) {
-        const std::vector<int> grises = GrisesDeNube(*s);
-        EXPECT_FALSE(grises.empty());
-        for (int g : grises) {
-            EXPECT_GE(Cuota([g](Color c) { return NubeBuena(c, g); }), 0.95) << "grey " << g;
-            // The first cloud is the storm too.
-            if (s == &nubes.Nube1) {
-                EXPECT_GE(Cuota([g](Color c) { return TormentaBuena(c, g); }), 0.95) << "storm grey " << g;
-            }
+    const std::vector<ColorContado> colores = CuentaColores(FormMapa().PicMapa);
+    EXPECT_EQ(Malos(colores, SombraBuena), "") << "under the shadow";
+    for (const auto& [gris, tormenta] : GrisesPintados()) {
+        const int g = gris;
+        EXPECT_EQ(Malos(colores, [g](Color c) { return NubeBuena(c, g); }), "") << "under cloud grey " << g;
+        if (tormenta) {
+            EXPECT_EQ(Malos(colores, [g](Color c) { return TormentaBuena(c, g); }), "") << "storm grey " << g;
         }
     }
+}
+
+// The craft flies under the clouds: the hull and its dark, the two colours each craft's cells
+// are mostly painted in, keep their look under every grey the clouds are painted with. A heart
+// one grey darker (127, OR 128) would not do: it turns some hull another hue.
+TEST(Luces, LaNaveSeVeBienBajoLasNubes) {
+    NuloReinicia();
+    const Superficie& tira = FormNave().TiraNave;
+    const char* nombres[] = {"blue", "red", "yellow", "green"};
+    const std::vector<std::pair<int, bool>> grises = GrisesPintados();
+    bool algunaFallaCon127 = false;
+    for (int color = 0; color < 4; color++) {
+        SCOPED_TRACE(nombres[color]);
+        // The row of this colour, without the cells' white ground and the grid between them.
+        Superficie fila(tira.Ancho, 64);
+        BitBlt(fila, 0, 0, tira.Ancho, 64, tira, 0, 65 * color, Rop::SRCCOPY);
+        std::vector<ColorContado> colores = CuentaColores(fila);
+        std::erase_if(colores, [&](const ColorContado& k) { return k.c == RGB(255, 255, 255) || k.c == AzulSeparador; });
+        std::sort(colores.begin(), colores.end(), [](const ColorContado& a, const ColorContado& b) { return a.n > b.n; });
+        ASSERT_GE(colores.size(), 2u);
+        const std::vector<ColorContado> casco(colores.begin(), colores.begin() + 2);
+        for (const auto& k : grises) {
+            const int g = k.first;
+            EXPECT_EQ(Malos(casco, [g](Color c) { return NubeBuena(c, g); }), "") << "under cloud grey " << g;
+        }
+        algunaFallaCon127 = algunaFallaCon127 || !Malos(casco, [](Color c) { return NubeBuena(c, 127); }).empty();
+    }
+    EXPECT_TRUE(algunaFallaCon127);
 }
 
 }  // namespace
