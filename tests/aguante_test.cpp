@@ -2,10 +2,15 @@
 // lost craft and games and both looks, driven by seeded random keys, moves and clicks.
 // After every frame the people's books must balance and every record index must be in range.
 // The 20,000 frames are played in four parts from seeds of their own, which the test runner
-// may run side by side; each part starts new games as they end, as a long sitting does.
-// The seed is fixed, so that what the parts must see (a level end, a lost craft, both looks)
-// comes the same at every run; AGUANTE_SEMILLA=n plays other games (and runs them outside the
-// sanitizer build), and a failure names its seed and part.
+// may run side by side; each part starts new games as they end, as a long sitting does: a
+// careless pilot loses all four craft, a player who has had enough presses Esc.
+// The seed is fixed, so that what the parts must see (a level end, a lost craft, a lost game
+// and the next one, both looks) comes the same at every run; AGUANTE_SEMILLA=n plays other
+// games (and runs them outside the sanitizer build), and a failure names its seed and part.
+// A seed plays the same frames whichever compiler built the test: every draw is made in its own
+// statement, never two in one call's arguments, whose order C++ leaves to the compiler. Each
+// part prints a digest of the state after every frame; AGUANTE_TRAZA=folder also writes it frame
+// by frame, to compare two builds line by line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +19,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -30,7 +37,7 @@ namespace {
 constexpr int Partes = 4;
 constexpr int64_t FotogramasMinimos = 20000 / Partes;
 // A game that runs this long without ending is ended by Esc, so the run sees many starts.
-constexpr int64_t FotogramasPorPartidaMaximos = 15000;
+constexpr int64_t FotogramasPorPartidaMaximos = 3000;
 
 // Thrown from a hook when a rule breaks or the run has played enough: it leaves the game at
 // once, as the end of the program does.
@@ -41,7 +48,33 @@ struct Recorrido {
     int64_t fotogramas = 0;  // frames of play, each starting with the keys read
     int partidas = 0, avances = 0, perdidas = 0, perdidasPartida = 0, fotogramasSpectrum = 0,
         fotogramasNormales = 0;
+    int partidasTrasPerder = 0;  // games started after a game over
+    int partidasEnBlanco = 0;    // games that ended before their first frame of play
+    uint64_t huella = 0xcbf29ce484222325ull;  // digest of the state after every frame
 };
+
+// FNV-1a over the bytes of one value.
+template <class T>
+void Mezcla(uint64_t& h, const T& v) {
+    unsigned char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    for (unsigned char c : b) h = (h ^ c) * 0x100000001b3ull;
+}
+
+// What a frame left that another build must reproduce: the game's generator (every draw it
+// made), the view, the craft, the level, the people's books and every UFO's place.
+uint64_t Huella(uint64_t h) {
+    Mezcla(h, EstadoAleatorio());
+    for (int32_t v : {ScrollX, ScrollY, int32_t(NaveX), int32_t(NaveY), int32_t(NaveActual), int32_t(RumboNave),
+                      int32_t(Fase), int32_t(ModoSpectrum), int32_t(Pausa), int32_t(Libres), int32_t(Abducidas),
+                      int32_t(Salvadas), int32_t(Liberadas), int32_t(Muertas), int32_t(NumOvnis)})
+        Mezcla(h, v);
+    for (int i = 1; i <= NumOvnis && i <= 100; i++) {
+        Mezcla(h, Ovnis[i].X);
+        Mezcla(h, Ovnis[i].Y);
+    }
+    return h;
+}
 
 // The first broken rule of the state as it stands, or empty.
 std::string Incumplida() {
@@ -93,14 +126,14 @@ std::string Incumplida() {
 // One run: the player's hands, the aimed missiles and the checks, all from one seed.
 class Partidas {
 public:
-    explicit Partidas(uint64_t semilla) : azar_(semilla) {}
+    explicit Partidas(uint64_t semilla, std::ostream* traza = nullptr) : azar_(semilla), traza_(traza) {}
 
     Recorrido r;
     std::string fallo;
 
     void Juega() {
         Activa() = this;
-        while (r.fotogramas < FotogramasMinimos && fallo.empty()) UnaPartida();
+        while (r.fotogramas < FotogramasMinimos && fallo.empty() && r.partidasEnBlanco == 0) UnaPartida();
         NuloAlBombear(nullptr);
         NuloAlCopiarVista(nullptr);
         TrazaLlamada = nullptr;
@@ -109,10 +142,12 @@ public:
 
 private:
     std::mt19937_64 azar_;
+    std::ostream* traza_;
     int64_t inicioPartida_ = 0;
     int64_t disparoCada_ = 0;  // frames between aimed missiles this game
     int64_t choqueDesde_ = 0;  // from this frame the player flies at the tower's tip...
-    bool chocado_ = false;     // ...until a craft is lost
+    bool chocado_ = false;     // ...until a craft is lost,
+    bool hastaPerder_ = false; // or, this game, until all four are
     uint8_t fase_ = 1;
     int16_t nave_ = -1;
 
@@ -131,10 +166,14 @@ private:
         static const int64_t cadencias[] = {20, 50, 120};
         disparoCada_ = r.partidas == 0 ? cadencias[0] : cadencias[Dado(3)];
         inicioPartida_ = r.fotogramas;
-        choqueDesde_ = r.fotogramas + 500 + Dado(2000);
+        choqueDesde_ = r.fotogramas + 300 + Dado(700);
         chocado_ = false;
+        // The first game is lost by its craft, so every part sees a game over and a game after
+        // it; the others now and then.
+        hastaPerder_ = r.partidas == 0 || Dado(3) == 0;
         fase_ = 1;
         nave_ = -1;
+        r.partidasTrasPerder += r.perdidasPartida > 0;
         r.partidas++;
         // The first game starts in the Spectrum look; ten F12s bring the frame delay from 100
         // to 0. The first key ends the first-key wait.
@@ -155,6 +194,8 @@ private:
         } catch (const Basta&) {
         }
         if (fallo.empty()) fallo = Rompe();
+        // Cut short by the end of the run is not blank; ending at once would loop for ever.
+        if (r.fotogramas == inicioPartida_ && r.fotogramas < FotogramasMinimos) r.partidasEnBlanco++;
     }
 
     std::string Rompe() {
@@ -179,10 +220,12 @@ private:
         }
         if (NaveActual > nave_ && nave_ >= 0) {
             r.perdidas += NaveActual - nave_;
-            chocado_ = chocado_ || r.fotogramas >= choqueDesde_;
+            chocado_ = chocado_ || (r.fotogramas >= choqueDesde_ && !hastaPerder_);
         }
         nave_ = NaveActual;
         (ModoSpectrum ? r.fotogramasSpectrum : r.fotogramasNormales)++;
+        r.huella = Huella(r.huella);
+        if (traza_) *traza_ << r.fotogramas << ' ' << std::hex << r.huella << std::dec << '\n';
         if (EnIntro == -1) {
             if (Dado(50) == 0) NuloEncolaTecla(CodEsc);
             return;
@@ -191,7 +234,9 @@ private:
             if (r.fotogramas >= choqueDesde_ && !chocado_ && Fase < 5) VueloAlPincho();
             else Mano();
         }
-        if (disparoCada_ && r.fotogramas % disparoCada_ == 0) MisilGuiado();
+        // No hits for a pilot out to lose the game: a level end would give the craft back.
+        const bool aPerder = hastaPerder_ && r.fotogramas >= choqueDesde_;
+        if (disparoCada_ && r.fotogramas % disparoCada_ == 0 && !aPerder) MisilGuiado();
         if (r.fotogramas - inicioPartida_ > FotogramasPorPartidaMaximos) NuloEncolaTecla(CodEsc);
     }
 
@@ -201,8 +246,12 @@ private:
         static const int16_t sostenidas[] = {CodArriba, CodAbajo, CodIzquierda, CodDerecha,
                                              CodEspacio, CodControl};
         const int u = Dado(10000);
-        const float x = 456 + float(Dado(1024)), y = 28 + float(Dado(1024));
-        if (u < 600) NuloEncolaTecla(sostenidas[Dado(6)], Dado(3) != 0);
+        const float x = 456 + float(Dado(1024));
+        const float y = 28 + float(Dado(1024));
+        if (u < 600) {
+            const int16_t tecla = sostenidas[Dado(6)];
+            NuloEncolaTecla(tecla, Dado(3) != 0);
+        }
         else if (u < 900) NuloEncolaRaton(0, x, y, false);
         else if (u < 1000) NuloEncolaRaton(1, x, y);
         else if (u < 1050) NuloEncolaRaton(2, x, y);
@@ -219,6 +268,11 @@ private:
     // which destroys what touches it, and full speed.
     void VueloAlPincho() {
         if (Pausa == 1) NuloEncolaTecla(CodF2);
+        // Let go of what the hands held: Down would keep the craft at its slowest, a side key
+        // would turn it away.
+        if (TeclaAbajo) NuloEncolaTecla(CodAbajo, false);
+        if (TeclaIzquierda) NuloEncolaTecla(CodIzquierda, false);
+        if (TeclaDerecha) NuloEncolaTecla(CodDerecha, false);
         const double dx = 3039.0 - (ScrollX + 512), dy = 2119.0 - (ScrollY + 512);
         const double d = std::max(1.0, std::hypot(dx, dy)), k = std::min(1.0, 400.0 / d);
         NuloEncolaRaton(0, float(456 + 512 + dx * k), float(28 + 512 + dy * k), false);
@@ -286,17 +340,23 @@ TEST_P(Aguante, CincoMilFotogramasConLasCuentasEnOrden) {
     const int parte = GetParam();
     const std::string repite = "AGUANTE_SEMILLA=" + std::to_string(semilla) + " (part " + std::to_string(parte) + ")";
     std::cout << repite << std::endl;
+    std::ofstream traza;
+    if (const char* carpeta = std::getenv("AGUANTE_TRAZA"))
+        traza.open(std::string(carpeta) + "/aguante_" + std::to_string(semilla) + "_" + std::to_string(parte) + ".txt");
     const auto t0 = std::chrono::steady_clock::now();
-    Partidas p(semilla * Partes + uint64_t(parte));
+    Partidas p(semilla * Partes + uint64_t(parte), traza.is_open() ? &traza : nullptr);
     p.Juega();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const Recorrido& r = p.r;
     std::cout << r.fotogramas << " frames in " << s << " s: " << r.partidas << " games, "
               << r.avances << " level advances, " << r.perdidas << " craft lost, "
               << r.perdidasPartida << " games lost, " << r.fotogramasSpectrum << " Spectrum and "
-              << r.fotogramasNormales << " normal views" << std::endl;
+              << r.fotogramasNormales << " normal views; digest " << std::hex << std::setw(16)
+              << std::setfill('0') << r.huella << std::dec << std::endl;
     ASSERT_TRUE(p.fallo.empty()) << p.fallo << "; repeat with " << repite;
-    EXPECT_GE(r.fotogramas, FotogramasMinimos);
+    EXPECT_EQ(r.partidasEnBlanco, 0) << "a game ended before its first frame; " << repite;
+    EXPECT_GE(r.perdidasPartida, 1) << "no game was lost; " << repite;
+    EXPECT_GE(r.partidasTrasPerder, 1) << "no game started after a lost one; " << repite;
     EXPECT_GE(r.avances, 1) << repite;
     EXPECT_GE(r.perdidas + r.perdidasPartida, 1) << repite;
     EXPECT_GE(r.fotogramasSpectrum, 1) << repite;
