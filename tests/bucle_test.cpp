@@ -274,6 +274,11 @@ TEST_F(Bucle, ChorroNaveYSombrasEnSuSitio) {
             EXPECT_EQ(visto.Pixel(cx + 10, cy + 10), rojo);
             EXPECT_EQ(visto.Pixel(cx - 40, cy + 100), mapaEn(cx - 40, cy + 100) & sombraChorro);
             EXPECT_EQ(CuadroChorro, 0);
+            // The flame runs through all three frames, the last one included.
+            for (uint8_t esperado : {1, 2, 0}) {
+                JuegaFotograma();
+                EXPECT_EQ(CuadroChorro, esperado);
+            }
         }
     }
 }
