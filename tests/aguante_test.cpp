@@ -169,8 +169,10 @@ private:
         choqueDesde_ = r.fotogramas + 300 + Dado(700);
         chocado_ = false;
         // The first game is lost by its craft, so every part sees a game over and a game after
-        // it; the others now and then.
+        // it; the others now and then. It first plays on to its first level end (or for a good
+        // while), so every part sees one too.
         hastaPerder_ = r.partidas == 0 || Dado(3) == 0;
+        if (r.partidas == 0) choqueDesde_ = r.fotogramas + 2500;
         fase_ = 1;
         nave_ = -1;
         r.partidasTrasPerder += r.perdidasPartida > 0;
@@ -215,6 +217,7 @@ private:
         if (!fallo.empty() || r.fotogramas >= FotogramasMinimos) throw Basta{};
         if (Fase != fase_) {
             r.avances += Fase > fase_;
+            if (r.partidas == 1 && Fase > fase_) choqueDesde_ = std::min(choqueDesde_, r.fotogramas + 100);
             fase_ = Fase;
             nave_ = NaveActual;
         }
@@ -237,7 +240,7 @@ private:
         // No hits for a pilot out to lose the game: a level end would give the craft back.
         const bool aPerder = hastaPerder_ && r.fotogramas >= choqueDesde_;
         if (disparoCada_ && r.fotogramas % disparoCada_ == 0 && !aPerder) MisilGuiado();
-        if (r.fotogramas - inicioPartida_ > FotogramasPorPartidaMaximos) NuloEncolaTecla(CodEsc);
+        if (r.fotogramas - inicioPartida_ > FotogramasPorPartidaMaximos && !aPerder) NuloEncolaTecla(CodEsc);
     }
 
     // The player: held keys pressed and let go, the pointer moved, clicks, and now and then a
