@@ -120,7 +120,15 @@ void MuestraVentanaPrincipal(Ventana& v) { RegistraVentanaPrincipal(v, 0, 0); }
 
 void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {
     AbreModal(v, izquierdaTwips, arribaTwips);
-    while (!v.Cerrada) BombeaMensajes();
+    // A pump hook may be what closes the window, so it cannot be judged at once; but the game's
+    // screens close within a dozen pumps of their key, and a test whose hook never closes one
+    // would otherwise spin until the runner's time limit, with no word on why.
+    constexpr uint64_t BombeosMaximos = 1'000'000;
+    for (uint64_t n = 0; !v.Cerrada; n++) {
+        if (n == BombeosMaximos)
+            throw std::logic_error("a modal window stayed open for a million pumps: nothing queued or hooked closes it");
+        BombeaMensajes();
+    }
 }
 
 void CierraVentana(Ventana& v) {

@@ -182,6 +182,20 @@ TEST_F(Ventanas, CerrarLaPrincipalTerminaElPrograma) {
     Ventana sola;
     sola.Lienzo.Crea(10, 10);
     EXPECT_THROW(MuestraModal(sola, 0, 0), std::logic_error);
+    // Nor is one whose pump hook never closes it.
+    Ventana otra;
+    otra.Lienzo.Crea(10, 10);
+    uint64_t vistos = 0;
+    NuloAlBombear([&](uint64_t) { vistos++; });
+    EXPECT_THROW(MuestraModal(otra, 0, 0), std::logic_error);
+    EXPECT_GE(vistos, 1'000'000u);
+    // One the hook closes later than at once is still waited for.
+    Ventana tarda;
+    tarda.Lienzo.Crea(10, 10);
+    NuloAlBombear([&](uint64_t n) { if (n % 1000 == 0) CierraVentana(tarda); });
+    EXPECT_NO_THROW(MuestraModal(tarda, 0, 0));
+    EXPECT_TRUE(tarda.Cerrada);
+    NuloAlBombear(nullptr);
 }
 
 TEST_F(Ventanas, SonidoDocumentosRelojYCarpeta) {
