@@ -31,6 +31,7 @@
 #include "game/principal.h"
 #include "platform/nulo.h"
 #include "tests/apoyo/carpeta.h"
+#include "tests/apoyo/digesto.h"
 
 namespace {
 
@@ -50,16 +51,11 @@ struct Recorrido {
         fotogramasNormales = 0;
     int partidasTrasPerder = 0;  // games started after a game over
     int partidasEnBlanco = 0;    // games that ended before their first frame of play
-    uint64_t huella = 0xcbf29ce484222325ull;  // digest of the state after every frame
+    uint64_t huella = DigestoVacio;  // digest of the state after every frame
 };
 
-// FNV-1a over the bytes of one value.
 template <class T>
-void Mezcla(uint64_t& h, const T& v) {
-    unsigned char b[sizeof v];
-    std::memcpy(b, &v, sizeof v);
-    for (unsigned char c : b) h = (h ^ c) * 0x100000001b3ull;
-}
+void Mezcla(uint64_t& h, const T& v) { MezclaBytes(h, &v, sizeof v); }
 
 // What a frame left that another build must reproduce: the game's generator (every draw it
 // made), the view, the craft, the level, the people's books and every UFO's place.

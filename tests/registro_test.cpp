@@ -30,6 +30,7 @@
 #include "assets/sonidos.h"
 #include "platform/plataforma.h"
 #include "tests/apoyo/audio.h"
+#include "tests/apoyo/digesto.h"
 
 namespace {
 
@@ -319,8 +320,8 @@ TEST(Registro, ElMapaDeCeldasEsElAnotado) {
 
 // Exact, and a changed line is named: one 64-bit FNV-1a digest per line of the file.
 uint64_t Digesto(const std::string& s) {
-    uint64_t h = 14695981039346656037ULL;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    uint64_t h = DigestoVacio;
+    MezclaBytes(h, s.data(), s.size());
     return h;
 }
 
