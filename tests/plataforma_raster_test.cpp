@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/interno.h"
 #include "platform/plataforma.h"
@@ -65,7 +69,8 @@ const int32_t AnchosDeFila[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 
                                 17, 23, 24, 31, 32, 33, 47, 48, 63, 64, 65, 72, 79, 95, 127, 128, 129, 1021, 1024};
 
 // The nearest-neighbour stretch pixel by pixel, sampling at pixel centres; a negative source
-// width spans leftwards from sx and mirrors. Everything lies inside both surfaces.
+// width spans leftwards from sx and mirrors. A pixel that falls outside the destination, or
+// whose sampled source pixel lies outside the source picture, is left as it was.
 void EstiraReferencia(Superficie& d, int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& s, int32_t sx,
                       int32_t sy, int32_t sw, int32_t sh, Rop rop) {
     const int32_t asw = std::abs(sw);
@@ -74,9 +79,45 @@ void EstiraReferencia(Superficie& d, int32_t x, int32_t y, int32_t w, int32_t h,
             const int32_t k = int32_t((int64_t(2 * i + 1) * asw) / (2 * w));
             const int32_t qx = sw < 0 ? sx - 1 - k : sx + k;
             const int32_t qy = sy + int32_t((int64_t(2 * j + 1) * sh) / (2 * h));
-            d.PonPixel(x + i, y + j, Combina(rop, d.Pixel(x + i, y + j), s.Pixel(qx, qy)));
+            const int32_t dx = x + i, dy = y + j;
+            if (dx < 0 || dy < 0 || dx >= d.Ancho || dy >= d.Alto) continue;
+            if (qx < 0 || qy < 0 || qx >= s.Ancho || qy >= s.Alto) continue;
+            d.PonPixel(dx, dy, Combina(rop, d.Pixel(dx, dy), s.Pixel(qx, qy)));
         }
 }
+
+// A copy of a picture's pixels laid row after row with no padding, ending just where a page the
+// process may not touch begins: a read past its last pixel stops the program in any build, not
+// only under the sanitizer. (A picture of the game pads its rows to 16 pixels, so only widths
+// of whole blocks end at the edge of what was allocated.)
+class PixelesVallados {
+public:
+    explicit PixelesVallados(const Superficie& s) {
+        const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
+        const size_t bytes = size_t(s.Ancho) * size_t(s.Alto) * sizeof(Color);
+        const size_t datos = (bytes + pagina - 1) / pagina * pagina;
+        largo_ = datos + 2 * pagina;
+        void* p = mmap(nullptr, largo_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::runtime_error("no memory for the fenced pixels");
+        base_ = static_cast<char*>(p);
+        if (mprotect(base_, pagina, PROT_NONE) != 0 || mprotect(base_ + pagina + datos, pagina, PROT_NONE) != 0) {
+            munmap(base_, largo_);
+            throw std::runtime_error("the fence pages cannot be closed");
+        }
+        Color* px = reinterpret_cast<Color*>(base_ + pagina + datos - bytes);
+        for (int32_t y = 0; y < s.Alto; y++)
+            std::memcpy(px + int64_t(y) * s.Ancho, s.Fila(y), size_t(s.Ancho) * sizeof(Color));
+        V = Vista{px, s.Ancho, s.Alto, s.Ancho};
+    }
+    PixelesVallados(const PixelesVallados&) = delete;
+    PixelesVallados& operator=(const PixelesVallados&) = delete;
+    ~PixelesVallados() { munmap(base_, largo_); }
+    Vista V;
+
+private:
+    char* base_ = nullptr;
+    size_t largo_ = 0;
+};
 
 }  // namespace
 
@@ -310,6 +351,73 @@ TEST(Raster, EstiraCasiUnoAUnoYRecorta) {
     StretchBlt(d3, 0, 0, 20, 20, p, -5, 0, 10, 10, Rop::SRCCOPY);  // left half of the source outside
     EXPECT_EQ(d3.Pixel(9, 5), 0x010203u);
     EXPECT_EQ(d3.Pixel(10, 5), p.Pixel(0, 2));
+}
+
+// A source rectangle that reaches the right or bottom edge of its picture or runs past it (or
+// starts before its left or top edge), in every width class, as is, stretched and shrunk: each
+// destination pixel sampled from inside the picture gets that pixel, every other one keeps what
+// it had, and nothing outside the picture is read. The picture's row padding holds a colour of
+// its own, so a pixel taken from past a row's end shows; widths of whole 16-pixel blocks have no
+// padding, so a read past the last row runs off what was allocated (the sanitizer sees it); and
+// the same copy from rows without padding ends against a page no one may touch (any build stops).
+TEST(Raster, EstiraDesdeElBordeDelOrigen) {
+    const int32_t anchos[] = {1, 7, 8, 15, 16, 17, 31, 32, 33, 64, 65, 129, 1024};
+    constexpr int32_t Alto = 5;
+    constexpr Color Relleno = 0x5A0FC3;
+    struct Forma {
+        const char* Nombre;
+        int32_t (*Lado)(int32_t n);  // the destination's side from the source's, on both axes
+    } formas[] = {
+        {"one to one", [](int32_t n) { return n; }},
+        {"twice the size", [](int32_t n) { return 2 * n; }},
+        {"half the size", [](int32_t n) { return std::max(1, n / 2); }},
+        {"a ninth wider", [](int32_t n) { return n + n / 9 + 1; }},
+    };
+    // How far the rectangle runs past the right and the bottom edge (9: more than a vector of 8
+    // pixels); negative: how far it starts before the left or the top edge instead.
+    const std::pair<int32_t, int32_t> sobras[] = {{0, 0}, {1, 0}, {9, 0}, {0, 1},  {0, 9},  {1, 1},
+                                                   {9, 9}, {1, 9}, {-1, 0}, {0, -1}, {-9, 9}};
+    // One axis of the rectangle (start, size) in a picture n pixels long: from the start or from a
+    // point inside to the end and past it; or from before the start to the end or to that point.
+    auto tramo = [](int32_t n, int32_t sobra, bool desdeDentro) {
+        const int32_t dentro = std::min(n - 1, n / 2 + 1);
+        if (sobra >= 0) {
+            const int32_t a = desdeDentro ? dentro : 0;
+            return std::pair{a, n + sobra - a};
+        }
+        const int32_t b = desdeDentro ? std::max(1, dentro) : n;
+        return std::pair{sobra, b - sobra};
+    };
+    uint32_t semilla = 41;
+    for (int32_t ancho : anchos) {
+        Superficie s(ancho, Alto);
+        Rellena(s, semilla++);
+        for (int32_t y = 0; y < Alto; y++)
+            for (int32_t x = ancho; x < s.Paso; x++) s.Fila(y)[x] = Relleno;
+        const PixelesVallados vallado(s);
+        for (auto [sobraX, sobraY] : sobras)
+            for (bool desdeDentro : {false, true}) {
+                const auto [sx, sw] = tramo(ancho, sobraX, desdeDentro);
+                const auto [sy, sh] = tramo(Alto, sobraY, desdeDentro);
+                for (const Forma& f : formas)
+                    for (Rop rop : Rops) {
+                        const int32_t w = f.Lado(sw), h = f.Lado(sh);
+                        Superficie a(w + 5, h + 4), b(w + 5, h + 4), c(w + 5, h + 4);
+                        Rellena(a, semilla);
+                        Rellena(b, semilla);
+                        Rellena(c, semilla);
+                        semilla++;
+                        StretchBlt(a, 3, 2, w, h, s, sx, sy, sw, sh, rop);
+                        EstiraReferencia(b, 3, 2, w, h, s, sx, sy, sw, sh, rop);
+                        std::ostringstream caso;
+                        caso << f.Nombre << ", " << Nombre(rop) << ", " << sw << "x" << sh << " from " << sx << ","
+                             << sy << " of a " << ancho << "x" << Alto << " picture";
+                        ASSERT_TRUE(Iguales(a, b)) << caso.str();
+                        EstiraVista(VistaDe(c), 3, 2, w, h, vallado.V, sx, sy, sw, sh, rop);
+                        ASSERT_TRUE(Iguales(c, b)) << caso.str() << " with rows unpadded";
+                    }
+            }
+    }
 }
 
 TEST(Raster, LineaConGrosorYCaja) {
