@@ -1,7 +1,8 @@
-// What the SDL backend's files share: audio start and end, child processes, and a switch
-// for the benchmarks to measure the pump without its pacing.
+// What the SDL backend's files share: audio start and end, child processes, a switch for the
+// benchmarks to measure the pump without its pacing, and a clock for the tests to drive it by.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Opens SDL's video on a real screen, or ends with one line and status 1 when there is none (SDL's
@@ -18,3 +19,13 @@ bool SuenaSDL(const std::string& ruta);
 void RecogeHijosSDL();
 // Pacing on or off (on by default). Only the benchmarks turn it off.
 void FijaRitmoSDL(bool activo);
+// The clock the pump paces itself by: the monotonic time (ns), the processor's counter, and a
+// sleep until a monotonic time. Only tests give one, so the pacing runs on a clock they drive;
+// the game keeps the system's.
+struct TipoRelojSDL {
+    int64_t (*Ahora)();
+    uint64_t (*Tics)();
+    void (*DuermeHasta)(int64_t ns);
+};
+// Puts the pump on that clock (null: the system's again), its pacing started afresh.
+void FijaRelojSDL(const TipoRelojSDL* reloj);

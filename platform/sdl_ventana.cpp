@@ -63,7 +63,10 @@ TipoSDL& Sdl() {
     return s;
 }
 
+const TipoRelojSDL* RelojPrueba = nullptr;  // a test's clock; null in the game
+
 int64_t AhoraNs() {
+    if (RelojPrueba) return RelojPrueba->Ahora();
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -85,7 +88,7 @@ TipoRelojRapido& RelojRapido() {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-inline uint64_t Tics() { return __rdtsc(); }
+inline uint64_t Tics() { return RelojPrueba ? RelojPrueba->Tics() : __rdtsc(); }
 
 inline int64_t AhoraRapido() {
     auto& r = RelojRapido();
@@ -115,6 +118,10 @@ void AnclaReloj() {}
 #endif
 
 void DuermeHasta(int64_t ns) {
+    if (RelojPrueba) {
+        RelojPrueba->DuermeHasta(ns);
+        return;
+    }
     timespec t{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
     }
@@ -465,6 +472,17 @@ void LeeCola() {
 }  // namespace
 
 void FijaRitmoSDL(bool activo) { Sdl().ConRitmo = activo; }
+
+void FijaRelojSDL(const TipoRelojSDL* reloj) {
+    auto& s = Sdl();
+    RelojPrueba = reloj;
+    RelojRapido() = TipoRelojRapido{};
+    s.Ritmo = TipoRitmo{};
+    s.ProximaLectura = 0;
+    s.Saltos = 0;
+    s.Contadas = 0;
+    s.UltimoReloj = 0;
+}
 
 void MuestraVentanaPrincipal(Ventana& v) {
     auto& s = Sdl();

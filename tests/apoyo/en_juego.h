@@ -1,5 +1,6 @@
 // A game in play over the town's centre, as start-up leaves it after the opening show was
-// skipped: shared by the frame-loop tests and the frame benchmark.
+// skipped: shared by the frame-loop tests, the frame benchmark and the pacing test on the
+// real window.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,8 @@
 #include "game/mapa_celdas.h"
 #include "platform/nulo.h"
 
-inline void PreparaJuegoEnMarcha() {
-    NuloReinicia();
-    ReiniciaEstado();
+// The state alone, on a state just reset, whatever the backend.
+inline void PonJuegoEnMarcha() {
     Jugando = -1;
     NaveCaida = 0;
     NaveActual = 0;
@@ -24,6 +24,12 @@ inline void PreparaJuegoEnMarcha() {
     Retardo = 0;
     // The Spectrum town, as start-up loads it (white stands in for it here).
     if (FormSpritesSpectrum().PicMapa.Ancho == 0) FormSpritesSpectrum().PicMapa.Crea(6400, 6400);
+}
+
+inline void PreparaJuegoEnMarcha() {
+    NuloReinicia();
+    ReiniciaEstado();
+    PonJuegoEnMarcha();
 }
 
 // The town's generated layout as start-up reads it: the cells, then the game's own search for
