@@ -24,12 +24,14 @@ uint8_t OvniEn(int32_t x, int32_t y) {
     return 0;
 }
 
+}  // namespace
+
 // The hit carrier lets its captive go and turns away fast on a diagonal; the hit costs it
 // nothing.
-void Libera(uint8_t i) {
-    const int16_t c = Ovnis[i].Cautivo;
+void LiberaCautivo(uint8_t Indice) {
+    const int16_t c = Ovnis[Indice].Cautivo;
     assert(c >= 1 && c <= NumGente);
-    TipoOvni& o = Ovnis[i];
+    TipoOvni& o = Ovnis[Indice];
     o.Direccion1 = LetraAleatoria("NS");
     o.Direccion2 = LetraAleatoria("EO");
     o.Velocidad = 60;
@@ -44,8 +46,6 @@ void Libera(uint8_t i) {
     p.Y = int16_t(o.Y + 20);
     o.Cautivo = 0;
 }
-
-}  // namespace
 
 // Each step tests, then draws, then moves the tip and pumps once. The beam of every step is a
 // line from the muzzle that the next step's line covers (the same walk, only longer), so it is
@@ -84,7 +84,7 @@ void DisparaLaser() {
             BitBlt(PicScroll, bx, by, 140, 140, s, 0, 141, Rop::MERGEPAINT);
             BitBlt(PicScroll, bx, by, 140, 140, s, 0, 0, Rop::SRCAND);
         }
-        if (Ovnis[tocado].Cargando > 0) Libera(tocado);
+        if (Ovnis[tocado].Cargando > 0) LiberaCautivo(tocado);
         else Ovnis[tocado].Impactos++;
         if (Ovnis[tocado].Impactos > 4) Ovnis[tocado].Explotando = -1;
     }
