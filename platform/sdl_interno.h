@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+union SDL_Event;
+
 // Opens SDL's video on a real screen, or ends with one line and status 1 when there is none (SDL's
 // offscreen and dummy drivers only when the user asks for them). From then on a lost connection
 // to the display also ends the game with one line and status 1.
@@ -29,3 +31,6 @@ struct TipoRelojSDL {
 };
 // Puts the pump on that clock (null: the system's again), its pacing started afresh.
 void FijaRelojSDL(const TipoRelojSDL* reloj);
+// Called once the pump has handled each event of SDL's queue; null in the game. Tests follow
+// what the pointer's moves and the keys did through it.
+extern void (*TrasEventoSDL)(const SDL_Event& e);

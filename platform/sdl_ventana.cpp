@@ -412,6 +412,18 @@ void PonCursor(float lx, float ly) {
     if (SDL_Cursor* k = cruz ? s.Cruz : s.Flecha) SDL_SetCursor(k);
 }
 
+// The pointer at rest follows what comes to lie under it (the view shown, a screen opened or
+// closed), as it does when it moves.
+void SigueCursor() {
+    auto& s = Sdl();
+    if (!s.Ventana || SDL_GetMouseFocus() != s.Ventana) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    float lx, ly;
+    ALogica(x, y, lx, ly);
+    PonCursor(lx, ly);
+}
+
 void Atiende(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN: {
@@ -461,15 +473,19 @@ void Atiende(const SDL_Event& e) {
             break;
         default: break;
     }
+    if (TrasEventoSDL) TrasEventoSDL(e);
 }
 
 void LeeCola() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Atiende(e);
+    SigueCursor();
     RecogeHijosSDL();
 }
 
 }  // namespace
+
+void (*TrasEventoSDL)(const SDL_Event& e) = nullptr;
 
 void FijaRitmoSDL(bool activo) { Sdl().ConRitmo = activo; }
 
@@ -511,6 +527,9 @@ void MuestraVentanaPrincipal(Ventana& v) {
     SDL_StopTextInput();
     s.Cruz = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
     s.Flecha = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    // The window's own arrow from the start, not whatever pointer the desktop shows outside it.
+    if (s.Flecha) SDL_SetCursor(s.Flecha);
+    s.EnCruz = false;
     SDL_RaiseWindow(s.Ventana);
     ArrancaObrero();  // now, so that play never adds a thread
     PreparaMarco();
@@ -521,13 +540,7 @@ void MuestraVentanaPrincipal(Ventana& v) {
 
 void MuestraModal(Ventana& v, int32_t izquierdaTwips, int32_t arribaTwips) {
     AbreModal(v, izquierdaTwips, arribaTwips);
-    int x = 0, y = 0;
-    if (SDL_GetMouseFocus() && Sdl().Ventana) {
-        SDL_GetMouseState(&x, &y);
-        float lx, ly;
-        ALogica(x, y, lx, ly);
-        PonCursor(lx, ly);
-    }
+    SigueCursor();
     while (!v.Cerrada) EsperaMensajes();
 }
 
