@@ -36,47 +36,47 @@ namespace {
 // ---------------------------------------------------------------- the table
 
 // What a field must hold after the change.
-struct Espera {
+struct Esperado {
     enum Clase { Valor, Rango, Letras, Igual, Libre } clase = Libre;
     int64_t a = 0, b = 0;
     const char* letras = "";
     bool nuevo = false;  // drawn anew: most records must also change
 };
-Espera Vale(int64_t v) { return {Espera::Valor, v, v}; }
-Espera Entre(int64_t a, int64_t b) { return {Espera::Rango, a, b}; }
-Espera Nuevo(int64_t a, int64_t b) { return {Espera::Rango, a, b, "", true}; }
-Espera UnaDe(const char* l) { return {Espera::Letras, 0, 0, l}; }
-Espera NuevaLetra(const char* l) { return {Espera::Letras, 0, 0, l, true}; }
-Espera Sigue() { return {Espera::Igual}; }
-Espera Libre() { return {}; }
+Esperado Vale(int64_t v) { return {Esperado::Valor, v, v}; }
+Esperado Entre(int64_t a, int64_t b) { return {Esperado::Rango, a, b}; }
+Esperado Nuevo(int64_t a, int64_t b) { return {Esperado::Rango, a, b, "", true}; }
+Esperado UnaDe(const char* l) { return {Esperado::Letras, 0, 0, l}; }
+Esperado NuevaLetra(const char* l) { return {Esperado::Letras, 0, 0, l, true}; }
+Esperado Sigue() { return {Esperado::Igual}; }
+Esperado Libre() { return {}; }
 
-bool Cumple(const Espera& e, int64_t antes, int64_t v) {
+bool Cumple(const Esperado& e, int64_t antes, int64_t v) {
     switch (e.clase) {
-    case Espera::Valor: return v == e.a;
-    case Espera::Rango: return e.a <= v && v <= e.b;
-    case Espera::Letras: return v != 0 && std::strchr(e.letras, int(v)) != nullptr;
-    case Espera::Igual: return v == antes;
-    case Espera::Libre: return true;
+    case Esperado::Valor: return v == e.a;
+    case Esperado::Rango: return e.a <= v && v <= e.b;
+    case Esperado::Letras: return v != 0 && std::strchr(e.letras, int(v)) != nullptr;
+    case Esperado::Igual: return v == antes;
+    case Esperado::Libre: return true;
     }
     return false;
 }
 
-std::string Dice(const Espera& e, int64_t antes) {
+std::string Dice(const Esperado& e, int64_t antes) {
     std::ostringstream s;
     switch (e.clase) {
-    case Espera::Valor: s << "should be " << e.a; break;
-    case Espera::Rango: s << "should lie in " << e.a << ".." << e.b; break;
-    case Espera::Letras: s << "should be one of \"" << e.letras << "\""; break;
-    case Espera::Igual: s << "should carry over " << antes; break;
-    case Espera::Libre: break;
+    case Esperado::Valor: s << "should be " << e.a; break;
+    case Esperado::Rango: s << "should lie in " << e.a << ".." << e.b; break;
+    case Esperado::Letras: s << "should be one of \"" << e.letras << "\""; break;
+    case Esperado::Igual: s << "should carry over " << antes; break;
+    case Esperado::Libre: break;
     }
     return s.str();
 }
 
 // A column: what each record gets (the same for all, or by record).
 struct Columna {
-    std::function<Espera(int)> f;
-    Columna(Espera e) : f([e](int) { return e; }) {}
+    std::function<Esperado(int)> f;
+    Columna(Esperado e) : f([e](int) { return e; }) {}
     template <class F, class = decltype(std::declval<F>()(0))>
     Columna(F g) : f(std::move(g)) {}
 };
@@ -394,7 +394,7 @@ void Compara(const std::vector<Fila>& tabla, const Foto& antes, bool nivel, cons
         const int desde = r.tamano ? 1 : 0, hasta = r.tamano ? std::min(r.registros(), r.tamano) : 0;
         int nuevos = 0, iguales = 0;
         for (int i = desde; i <= hasta; i++) {
-            const Espera e = col.f(i);
+            const Esperado e = col.f(i);
             const int64_t a = antes[k][size_t(i)], v = r.lee(i);
             const std::string campo = r.nombre + (r.tamano ? "[" + std::to_string(i) + "]" : "");
             EXPECT_TRUE(Cumple(e, a, v)) << cuando << ": " << campo << " is " << v << ", " << Dice(e, a)
@@ -405,13 +405,13 @@ void Compara(const std::vector<Fila>& tabla, const Foto& antes, bool nivel, cons
             }
             // Away from the start: what a field that carries over must not be put back to. A
             // field drawn anew at the start changes in most records when it is drawn again.
-            const Espera inicio = r.partida.f(i);
+            const Esperado inicio = r.partida.f(i);
             auto lejos = [&](int64_t x) {
-                if (e.clase == Espera::Igual) return inicio.nuevo || !Cumple(inicio, x, x);
+                if (e.clase == Esperado::Igual) return inicio.nuevo || !Cumple(inicio, x, x);
                 return e.nuevo || !Cumple(e, x, x);
             };
             const bool sucio = lejos(a) || (cero && lejos((*cero)[k][size_t(i)]));
-            if (sucio && e.clase != Espera::Libre) sucias.insert(r.nombre);
+            if (sucio && e.clase != Esperado::Libre) sucias.insert(r.nombre);
         }
         // With a handful of records a fresh draw may repeat every old value by chance.
         if (nuevos >= 8) {
