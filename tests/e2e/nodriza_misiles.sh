@@ -6,12 +6,16 @@ set -u
 BUILD=$(cd "${1:?usage: nodriza_misiles.sh <build folder>}" && pwd)
 . "$(dirname "$0")/lib/x.sh"
 
-# "n cx cy": how many pixels of a picture have one of the given colours, and their centre.
+# "n cx cy": how many pixels of a picture have one of the given colours, and their centre
+# (from the blobs they make, which is much cheaper than a walk over every pixel).
 centro_color() {
-    convert "$(ruta "$1")" -depth 8 txt:- | awk -v cols="$2" '
-        BEGIN { n = split(cols, c, " "); for (i = 1; i <= n; i++) quiero["#" c[i]] = 1 }
-        NR > 1 && ($3 in quiero) { split($1, p, /[,:]/); k++; sx += p[1]; sy += p[2] }
-        END { if (k) printf "%d %d %d\n", k, sx / k, sy / k; else print "0 -1 -1" }'
+    local c opacos=()
+    for c in $2; do opacos+=(-opaque "#$c"); done
+    convert "$(ruta "$1")" -fill '#010203' "${opacos[@]}" -fill black +opaque '#010203' \
+        -fill white -opaque '#010203' -define connected-components:verbose=true \
+        -connected-components 8 null: |
+        awk '/srgb\(255,255,255\)|gray\(255\)/ { split($3, c, ","); k += $4; sx += c[1] * $4; sy += c[2] * $4 }
+            END { if (k) printf "%d %d %d\n", k, sx / k, sy / k; else print "0 -1 -1" }'
 }
 
 # The missile's light body colours, and the icon's hull colours.
@@ -21,86 +25,75 @@ ICONO="4E3868 46325E 44305C"
 FRANJA=160x470+$((456 + 430))+28
 
 arranca_en_juego "$BUILD"
-# F11 slows the frames down five times: a missile stays in sight for a few seconds, and the
-# saucers' fire takes longer to bring the craft down.
-xdotool key --repeat 40 --delay 10 F11
-
 # The missiles first, while the saucers are still far from the craft: one that waits in front
-# of it takes a missile the moment it leaves the pylon.
-# Pointing straight above the craft keeps its heading up (the pointer sets it at once).
+# of it takes a missile the moment it leaves the pylon. F11 slows the frames down five times,
+# and after each launch the game is stepped while paused, so that a look, however slow, cannot
+# miss a missile that crosses the view between two looks.
+xdotool key --repeat 40 --delay 10 F11
+# Pointing straight above the craft keeps its heading up (the pointer sets it at once, paused too).
 xdotool mousemove $((456 + 512)) $((28 + 100))
 
-# Each launch, once the strip above the craft shows no missile: the first screenshot that shows
-# the new missile's body tells its pylon by x.
+# A look at the screen: the missile's body in the strip above the craft (its count n and its
+# centre's x), and the frames the sonar counted since the last look.
 misil() {
     foto m
+    cuenta_fotogramas m
     recorta m "$FRANJA" franja
     read -r n cx _ <<<"$(centro_color franja "$MISIL")"
 }
-sin_misil() { misil; [ "$n" -lt 15 ]; }
-con_misil() { misil; [ "$n" -ge 15 ]; }
-# The craft reloads for 10 frames after a launch and ignores a click meanwhile. Every frame
-# moves the sonar's vertical lines on the mini-map one column, at p and 400 - p: the nearer one
-# to the left edge moves one column a frame or less, so the columns it moved add up to no more
-# than the frames that passed. A look where an icon hides a line counts nothing.
-linea_sonar() {
-    import -window root -crop "$MAPITA" -depth 8 "$TMPE2E/sonar.ppm" 2>/dev/null || falla "cannot take a screenshot"
-    convert "$TMPE2E/sonar.ppm" -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
-        -scale '400x1!' -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 && $3 >= 191 { x[n++] = $1 }
-            END { if (n == 2 && x[0] + x[1] >= 399 && x[0] + x[1] <= 401) print x[0];
-                  else if (n == 1 && x[0] >= 199 && x[0] <= 201) print x[0] }'
+# A right click launches at once, paused too, unless the craft is still reloading: 10 frames
+# after a launch. A missile rises 22 px a frame faster than the craft at its lowest speed, so it
+# has left the view 25 frames after its launch, also one that a cloud hid on its way. So the
+# next launch waits, with the game running, until the strip is clear and the sonar has counted
+# 27 frames since the last one (the count may run a frame ahead of the game); then the game is
+# paused and a look at the still screen starts the count afresh.
+listo() { misil; [ "$n" -lt 15 ] && [ "$FOTOGRAMAS" -ge 27 ]; }
+# After the click the game runs 4 frames a step: the missile is in the strip for about 20.
+visto() {
+    misil
+    [ "$n" -ge 15 ] || [ "$FOTOGRAMAS" -gt 40 ] && return 0
+    paso 4
+    return 1
 }
-fotogramas=0
-previa=""
-pasan_fotogramas() {
-    local x
-    x=$(linea_sonar)
-    [ -n "$x" ] || return 1
-    [ -n "$previa" ] && fotogramas=$((fotogramas + (x > previa ? x - previa : previa - x)))
-    previa=$x
-    [ "$fotogramas" -ge 12 ]
-}
-# A missile crosses the strip in about a second and a half even in the slowed game, and a busy
-# machine makes a look (shot and count) slower than that: shots of the strip alone are taken
-# in the background from the click on, and counted in their order.
-tira() {
-    local i
-    for i in $(seq 0 99); do
-        [ -d "$TMPE2E" ] || return
-        import -window root -crop "$FRANJA" -depth 8 "$TMPE2E/tira.ppm" 2>/dev/null &&
-            mv "$TMPE2E/tira.ppm" "$TMPE2E/tira_$i.ppm"
-    done
-}
-k=0
-en_la_tira() {
-    [ -f "$TMPE2E/tira_$k.ppm" ] || return 1
-    read -r n cx _ <<<"$(centro_color "$TMPE2E/tira_$k.ppm" "$MISIL")"
-    k=$((k + 1))
-    [ "$n" -ge 15 ]
-}
-lanza() {
-    espera 30 sin_misil || falla "a missile stays above the craft for 30 s"
-    rm -f "$TMPE2E"/tira_*.ppm
-    tira &
-    local fotos=$! visto=0
+# Every launch flips the pylon, the left one first: launch k comes from the left one when k is
+# odd. A missile that a saucer in its way takes at once, or that a cloud hides, may never show;
+# the next launches are looked at instead, until three in a row have shown.
+declare -A xs=()
+seguidos=0
+FOTOGRAMAS=27
+for k in $(seq 1 6); do
+    sigue
+    espera 120 listo || falla "before launch $k the strip above the craft still shows a missile" \
+        "or the sonar counted $FOTOGRAMAS frames, 120 s on"
+    pausa
+    misil
+    FOTOGRAMAS=0
     xdotool click 3
-    k=0
-    espera 30 en_la_tira && visto=1
-    kill "$fotos" 2>/dev/null
-    wait "$fotos" 2>/dev/null
-    [ "$visto" = 1 ] || falla "no missile rose above the craft after right click $1 ($k shots looked at)"
-    fotogramas=0
-    previa=""
-    espera 60 pasan_fotogramas || falla "the mini-map's sonar stands still after missile $1"
-}
-lanza 1; x1=$cx
-lanza 2; x2=$cx
-lanza 3; x3=$cx
-xdotool key --repeat 40 --delay 10 F12
+    paso 4
+    espera 120 visto || falla "the game stepped no 40 frames in 120 s after right click $k"
+    if [ "$n" -ge 15 ]; then
+        xs[$k]=$cx
+        seguidos=$((seguidos + 1))
+    else
+        seguidos=0
+    fi
+    [ "$seguidos" = 3 ] && break
+done
+sigue
+[ "$seguidos" = 3 ] || falla "no missile rose above the craft in three launches in a row of $k" \
+    "(x by launch: $(for i in "${!xs[@]}"; do printf '%s=%s ' "$i" "${xs[$i]}"; done))"
 # Left pylon about 470..524 in the view, right one about 502..556 (x here from 430).
-[ "$x1" -lt $((x2 - 15)) ] || falla "second missile not right of the first: x $x1 then $x2"
-[ "$x3" -lt $((x2 - 15)) ] || falla "third missile not back on the left: x $x2 then $x3"
+izq=() der=()
+for i in $((k - 2)) $((k - 1)) "$k"; do
+    if [ $((i % 2)) = 1 ]; then izq+=("${xs[$i]}"); else der+=("${xs[$i]}"); fi
+done
+for a in "${izq[@]}"; do
+    for b in "${der[@]}"; do
+        [ "$a" -lt $((b - 15)) ] || falla "missiles of launches $((k - 2))..$k not from alternating pylons, left first:" \
+            "x ${xs[$((k - 2))]}, ${xs[$((k - 1))]}, ${xs[$k]}"
+    done
+done
+xdotool key --repeat 40 --delay 10 F12
 
 # The icon in play, then while it wanders (its first course is 12 to 40 px a frame).
 icono() {
@@ -133,4 +126,4 @@ asentado() {
 espera 150 asentado || falla "the mothership's icon did not settle in the top-left corner (last at $previo)"
 
 termina_con_esc
-echo "PASS: missiles from the left, right and left pylons (x $x1, $x2, $x3); the mothership's icon moved from $primero and settled at $previo"
+echo "PASS: launches $((k - 2))..$k from alternating pylons (x ${xs[$((k - 2))]}, ${xs[$((k - 1))]}, ${xs[$k]}); the mothership's icon moved from $primero and settled at $previo"

@@ -4,6 +4,8 @@
 #                arranca_hasta_tecla, empieza_show, arranca_partida (space first),
 #                arranca_en_juego (Esc first), clean-up on exit;
 #   waiting:     espera (a condition polled up to a deadline), en_juego, espera_quieta;
+#   frames:      linea_sonar, cuenta_fotogramas (frames of play read off the mini-map's sonar),
+#                pausa, sigue, paso (play stepped by the frames the screen shows);
 #   screenshots: foto, recorta, distintos, cuenta, mascara, colores_pantalla, espera_imagen,
 #                comunes (how much of the view its 16 commonest colours cover).
 # Screenshots are PPM files in $TMPE2E named without their extension (PPM is several times
@@ -139,6 +141,54 @@ ARO='#3CFAFF'  # the ring of the craft's mini-map marker, drawn only while a cra
 # Waits (up to 60 s, or the seconds given) for a craft in play: its marker's ring on the mini-map.
 hay_aro() { foto juego; [ "$(cuenta juego "$ARO" "$MAPITA")" -gt 20 ]; }
 en_juego() { espera "${1:-60}" hay_aro || falla "no craft in play: its marker's ring never showed on the mini-map"; }
+
+# Frames of play, read off the mini-map's sonar: its vertical lines stand at columns p and
+# 400 - p and move one column each frame of play. The one nearer the left edge moves one column
+# a frame or less, so the columns it moved add up to no more than the frames that passed.
+# linea_sonar [picture of the whole screen]: prints that column, read from the picture or else
+# from a fresh shot of the mini-map; nothing when an icon hides a line or the two are not a pair.
+linea_sonar() {
+    local f="$TMPE2E/sonar.ppm"
+    if [ -n "${1:-}" ]; then
+        f="$(ruta "$1")[$MAPITA]"
+    else
+        import -window root -crop "$MAPITA" -depth 8 "$f" 2>/dev/null || falla "cannot take a screenshot"
+    fi
+    convert "$f" +repage -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+        -scale '400x1!' -depth 8 txt:- |
+        awk -F'[,:() ]+' 'NR > 1 && $3 >= 191 { x[n++] = $1 }
+            END { if (n == 2 && x[0] + x[1] >= 399 && x[0] + x[1] <= 401) print x[0];
+                  else if (n == 1 && x[0] >= 199 && x[0] <= 201) print x[0] }'
+}
+# cuenta_fotogramas [picture]: adds to FOTOGRAMAS the columns the sonar moved since the last look
+# that read it (SONAR); a caller counting from an event sets FOTOGRAMAS to 0 after a look.
+FOTOGRAMAS=0
+SONAR=""
+cuenta_fotogramas() {
+    local x
+    x=$(linea_sonar "$@")
+    [ -n "$x" ] || return 0
+    [ -n "$SONAR" ] && FOTOGRAMAS=$((FOTOGRAMAS + (x > SONAR ? x - SONAR : SONAR - x)))
+    SONAR=$x
+}
+
+# Play stepped by the frames the screen shows, so that a look, however slow on a busy machine,
+# steers from the frame it saw: pausa stops the game with F2 (F2 toggles the pause, so both keep
+# track), sigue lets it run on, and paso [n] lets the paused game run until the sonar has counted
+# n more frames (1 by default) and stops it again. Keys held down around a paso act in each of
+# its frames (a paused game reads no held key). The mini-map shows a frame as soon as it is
+# drawn, the view only at its end: a look just after a pause may see the view a frame behind.
+PAUSADO=0
+pausa() { [ "$PAUSADO" = 1 ] || { xdotool key F2; PAUSADO=1; }; }
+sigue() { [ "$PAUSADO" = 0 ] || { xdotool key F2; PAUSADO=0; }; }
+ha_corrido() { cuenta_fotogramas; [ "$FOTOGRAMAS" -ge "$1" ]; }
+paso() {
+    [ "$PAUSADO" = 1 ] || falla "a step asked of a game that is not paused"
+    local meta=$((FOTOGRAMAS + ${1:-1}))
+    sigue
+    espera 60 ha_corrido "$meta" || falla "the sonar counted $FOTOGRAMAS of $meta frames 60 s after F2 let the game run"
+    pausa
+}
 
 # Percentage of the view its 16 commonest colours cover: the Spectrum town's few colours cover
 # nearly all of it, the glow, beams and blasts of a fight included; the normal town far less.
