@@ -183,7 +183,7 @@ mira() {
 # shield that rose with no catch is a new craft's (the old one lost), worn down again.
 cuenta_cambia() {
     mira
-    [ "$DRONES" != 20 ] && return 0
+    [ "$DRONES" != "$antes_caza" ] && return 0
     if [ -n "$ESCUDO" ] && [ "$ESCUDO" -gt "${gastado_a:-100}" ]; then
         sigue
         gasta_escudo
@@ -197,15 +197,18 @@ cuenta_cambia() {
 }
 anchos=""
 gastado_a=""
+# The craft may already have caught one on its way to the edge.
+mira
+antes_caza=$DRONES
 SECONDS=0
 espera 400 cuenta_cambia || falla "no drone caught in 400 s of chasing (sizes seen:$anchos)"
 caught=$SECONDS
 # The look that showed the change shows the whole catch: the game was paused in the step that
 # made it, so only the frames of that step after the catch can have let a saucer's shot or two
 # take something off the refilled shield.
-[ "$DRONES" = 19 ] && [ -n "$ESCUDO" ] && [ "$ESCUDO" -ge 90 ] ||
+[ "$DRONES" = $((antes_caza - 1)) ] && [ -n "$ESCUDO" ] && [ "$ESCUDO" -ge 90 ] ||
     falla "a drone caught, but the panel reads ${DRONES:-nothing} drones and a shield of" \
-        "${ESCUDO:-nothing} (worn to $gastado_a before), not 19 and a refilled one"
+        "${ESCUDO:-nothing} (worn to $gastado_a before), not $((antes_caza - 1)) and a refilled one"
 
 # Caught at once: watch the drones a while longer to see them grow or shrink.
 cambian() {
@@ -222,4 +225,4 @@ cambio=$(margen "$anchos")
 termina_con_esc
 echo "PASS: $marcas drone marks, hidden and back with F8; caught one after $caught s of" \
      "chasing with the shield worn to $gastado_a; drone rims in the view ranged over $cambio px" \
-     "in width; 19 left, shield $ESCUDO"
+     "in width; $DRONES left, shield $ESCUDO"
