@@ -26,8 +26,6 @@ uint8_t OvniEn(int32_t x, int32_t y) {
 
 }  // namespace
 
-// The hit carrier lets its captive go and turns away fast on a diagonal; the hit costs it
-// nothing.
 void LiberaCautivo(uint8_t Indice) {
     const int16_t c = Ovnis[Indice].Cautivo;
     assert(c >= 1 && c <= NumGente);
